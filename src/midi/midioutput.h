@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zembrak {
+
+using MidiHandle = std::uint32_t;
+
+// The system's MIDI outputs, addressed by device number: -1 is the default
+// output (the built-in synthesiser), 0 the built-in synthesiser, 1 and up
+// the external ports. Opening answers 0 on success, non-zero otherwise.
+class MidiOutput {
+public:
+    virtual ~MidiOutput() = default;
+
+    virtual int deviceCount() = 0;
+    // Name as the backend reports it, uncut. Device -1 is the default output.
+    virtual std::string deviceName(int deviceId) = 0;
+
+    // On success writes a fresh handle and answers 0; on failure leaves the
+    // handle alone and answers non-zero, with lastOpenError() saying why.
+    virtual int open(MidiHandle& handle, int deviceId) = 0;
+    virtual std::string lastOpenError() const = 0;
+
+    // Both are silently ignored for a handle that is not open.
+    virtual void close(MidiHandle handle) = 0;
+    virtual void shortMessage(MidiHandle handle, std::uint32_t message) = 0;
+};
+
+} // namespace zembrak

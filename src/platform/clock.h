@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zembrak {
+
+// Local time of day in seconds since midnight. Single precision on purpose:
+// recordings store differences of such readings, with their coarse steps.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual float secondsSinceMidnight() = 0;
+};
+
+} // namespace zembrak
