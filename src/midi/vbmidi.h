@@ -1,0 +1,46 @@
+#pragma once
+
+#include "midi/midioutput.h"
+#include "platform/messageboxes.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace zembrak {
+
+// Raised when a note or program does not fit the 16-bit packing steps.
+class MidiOverflowError : public std::overflow_error {
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// The program's one MIDI output port. Messages are packed with 16-bit signed
+// arithmetic step by step, exactly as stored recordings and callers expect:
+// nothing is masked, so notes from -128 to -1 spread ones into the upper bits,
+// and a value that overflows a step raises before that step's message is sent.
+class VBMIDI {
+public:
+    VBMIDI(MidiOutput& output, MessageBoxes& messages) : m_output(output), m_messages(messages) {}
+
+    MidiHandle hMidiOut = 0;        // not cleared by a close
+    std::int32_t midiDeviceId = 0;  // -1 is the default output
+    std::int32_t lastMidiResult = 0;
+
+    // Opens midiDeviceId; a failure is shown once as "Open MIDI Out failed"
+    // with the backend's reason, and the program goes on silently.
+    void OpenMidiOut();
+    void CloseMidiOut();
+
+    void NoteOn(std::int16_t channel, std::int16_t note, std::int16_t velocity);
+    void NoteOff(std::int16_t channel, std::int16_t note);
+    // Bank select 0, bank select fine 0, then the program change.
+    void SetInstrument(std::int16_t channel, std::int16_t program);
+
+private:
+    void send(std::int32_t message);
+
+    MidiOutput& m_output;
+    MessageBoxes& m_messages;
+};
+
+} // namespace zembrak
