@@ -1,0 +1,83 @@
+#include "play/keyboardengine.h"
+
+#include "play/keytables.h"
+
+#include <stdexcept>
+
+namespace zembrak {
+
+namespace {
+
+constexpr std::uint32_t drumIndicatorDown = 0x808080;
+constexpr std::uint32_t drumIndicatorUp = 0xC0C0C0;
+
+std::size_t checkedIndex(std::int16_t keyCode)
+{
+    if (keyCode < 0 || keyCode > 255)
+        throw std::out_of_range("key code out of range");
+    return static_cast<std::size_t>(keyCode);
+}
+
+} // namespace
+
+void KeyboardEngine::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
+{
+    if (typingName)
+        return;
+    if (keyCode == lastKeyDown)
+        return;  // auto-repeat of the key that is held
+    lastKeyDown = keyCode;
+    keyWanted[checkedIndex(keyCode)] = 1;
+    CheckKeys();
+}
+
+void KeyboardEngine::Form_KeyUp(std::int16_t keyCode, std::int16_t /*shift*/)
+{
+    if (typingName)
+        return;
+    lastKeyDown = 0;
+    keyWanted[checkedIndex(keyCode)] = 0;
+    CheckKeys();
+}
+
+void KeyboardEngine::releaseAllKeys()
+{
+    lastKeyDown = 0;
+    keyWanted.fill(0);
+    CheckKeys();
+}
+
+void KeyboardEngine::CheckKeys()
+{
+    for (std::size_t i = 0; i < pianoKeyCodes.size(); ++i) {
+        const auto k = pianoKeyCodes[i];
+        if (keySounding[k] == keyWanted[k])
+            continue;
+        keySounding[k] = keyWanted[k];
+        const auto note = static_cast<std::int16_t>(firstPianoNote + static_cast<int>(i));
+        if (keySounding[k] == 1) {
+            m_surface.focusKey(k);
+            m_port.NoteOn(0, note, velocity);
+        } else {
+            if (m_focusLeavesKeyOnRelease)
+                m_surface.focusOffscreenButton();
+            m_port.NoteOff(0, note);
+        }
+    }
+    for (std::size_t i = 0; i < drumKeyCodes.size(); ++i) {
+        const auto k = drumKeyCodes[i];
+        if (keySounding[k] == keyWanted[k])
+            continue;
+        keySounding[k] = keyWanted[k];
+        const auto index = static_cast<int>(i);
+        if (keySounding[k] == 1) {
+            m_surface.setDrumIndicator(index, drumIndicatorDown);
+            m_port.NoteOn(9, drumKeyNotes[i], 127);
+        } else {
+            m_surface.setDrumIndicator(index, drumIndicatorUp);
+            m_port.NoteOff(9, drumKeyNotes[i]);
+        }
+    }
+}
+
+} // namespace zembrak

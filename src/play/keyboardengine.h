@@ -1,0 +1,51 @@
+#pragma once
+
+#include "midi/vbmidi.h"
+
+#include <array>
+#include <cstdint>
+
+namespace zembrak {
+
+// What the engine asks of the window: focus moves and the keypad indicators.
+class KeyboardSurface {
+public:
+    virtual ~KeyboardSurface() = default;
+    virtual void focusKey(int code) = 0;         // the on-screen key CommandKey(code)
+    virtual void focusOffscreenButton() = 0;     // CommandSetfocus
+    virtual void setDrumIndicator(int index, std::uint32_t colour) = 0;  // shpDrums(index), 0xBBGGRR
+};
+
+// Keys held (keyWanted) against notes sounding (keySounding), indexed by
+// virtual-key code. Every entry point updates keyWanted and then lets
+// CheckKeys send exactly the note-ons and note-offs that bring the two back
+// in line, so repeats, chords and mouse-plus-keyboard on one key all work out.
+class KeyboardEngine {
+public:
+    KeyboardEngine(VBMIDI& port, KeyboardSurface& surface, bool focusLeavesKeyOnRelease = false)
+        : m_port(port), m_surface(surface), m_focusLeavesKeyOnRelease(focusLeavesKeyOnRelease) {}
+
+    std::array<std::uint8_t, 256> keyWanted{};
+    std::array<std::uint8_t, 256> keySounding{};
+    std::int16_t lastKeyDown = 0;
+    bool typingName = false;
+    std::int16_t velocity = 127;
+
+    // Codes outside 0..255 raise std::out_of_range after lastKeyDown changed.
+    void Form_KeyDown(std::int16_t keyCode, std::int16_t shift);
+    void Form_KeyUp(std::int16_t keyCode, std::int16_t shift);
+
+    // Lets go of every held key (their note-offs go out through CheckKeys).
+    // Used when the window loses the activation or the name field takes the
+    // focus: the key-up would otherwise never arrive and the note would hang.
+    void releaseAllKeys();
+
+private:
+    void CheckKeys();
+
+    VBMIDI& m_port;
+    KeyboardSurface& m_surface;
+    bool m_focusLeavesKeyOnRelease;
+};
+
+} // namespace zembrak
