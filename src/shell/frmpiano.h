@@ -1,0 +1,109 @@
+#pragma once
+
+#include "midi/midioutput.h"
+#include "midi/vbmidi.h"
+#include "platform/clock.h"
+#include "platform/eventpump.h"
+#include "platform/folders.h"
+#include "platform/messageboxes.h"
+#include "play/keyboardengine.h"
+#include "shell/edition.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace zembrak {
+
+class PianoKeyButton;
+class PictureBox;
+class ShapeWidget;
+
+// Everything the main window needs from outside, passed in so that a test can
+// build the window with recording doubles.
+struct Services {
+    MidiOutput& midi;
+    MessageBoxes& messages;
+    Clock& clock;
+    EventPump& pump;
+    Folders& folders;
+    std::function<void()> endProgram;  // ends the process at once
+};
+
+// The main window. Handlers carry the names of the controls and events they
+// belong to; their bodies are split over files by area (load and close,
+// keys, pads and slider, panel, recorder, player, song).
+class FrmPiano : public QWidget, private KeyboardSurface {
+public:
+    FrmPiano(Services services, Edition edition, std::string tempFolder);
+    ~FrmPiano() override;
+
+    // Load sequence: shading, show, key tables, device, port, catalogue,
+    // greeting, pads, cymbal. Runs once, called by the start routine.
+    void Form_Load();
+    // Close handler: port, stop action, data file, end of the program.
+    void Form_Unload();
+
+    void Form_KeyDown(std::int16_t keyCode, std::int16_t shift);
+    void Form_KeyUp(std::int16_t keyCode, std::int16_t shift);
+    void CommandKey_MouseDown(int index);
+    void CommandKey_MouseUp(int index);
+    void ImageDrum_Click(std::int16_t index);
+    void ImageStopRec_Click();
+    void Text1_GotFocus();
+    void Text1_LostFocus();
+
+    // Controls, named as in the window's design.
+    PictureBox* Picture2 = nullptr;
+    std::map<int, PianoKeyButton*> CommandKey;
+    ShapeWidget* Shape1 = nullptr;
+    QLabel* LabelCC = nullptr;
+    QLabel* LabelTempDir = nullptr;
+    QPushButton* CommandSetfocus = nullptr;
+    std::array<ShapeWidget*, 12> shpDrums{};
+
+    VBMIDI& port() { return m_port; }
+    KeyboardEngine& engine() { return m_engine; }
+    std::int16_t& velocity() { return m_engine.velocity; }
+    const Edition& edition() const { return m_edition; }
+    const std::string& tempFolder() const { return m_tempFolder; }
+    bool loaded() const { return m_loaded; }
+
+    // The grey at a point of the background, 0xBBGGRR.
+    std::uint32_t backgroundColourAt(double xTwips, double yTwips) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // KeyboardSurface
+    void focusKey(int code) override;
+    void focusOffscreenButton() override;
+    void setDrumIndicator(int index, std::uint32_t colour) override;
+
+    void buildControls();
+    void buildKeys();
+    void ShadeBackground();
+    void setCompactHeight();
+    bool handleKeyEvent(QObject* watched, QEvent* event);
+
+    Services m_services;
+    Edition m_edition;
+    std::string m_tempFolder;
+    VBMIDI m_port;
+    KeyboardEngine m_engine;
+    QColor m_savedKeyBackColor;
+    bool m_loaded = false;
+    bool m_unloading = false;
+};
+
+} // namespace zembrak

@@ -1,0 +1,111 @@
+// Keyboard and on-screen key handlers of the main window.
+#include "shell/frmpiano.h"
+
+#include "shell/keymapping.h"
+#include "shell/picturebox.h"
+#include "shell/pianokeybutton.h"
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+
+namespace zembrak {
+
+void FrmPiano::Form_KeyDown(std::int16_t keyCode, std::int16_t shift)
+{
+    m_engine.Form_KeyDown(keyCode, shift);
+}
+
+void FrmPiano::Form_KeyUp(std::int16_t keyCode, std::int16_t shift)
+{
+    m_engine.Form_KeyUp(keyCode, shift);
+}
+
+void FrmPiano::CommandKey_MouseDown(int index)
+{
+    auto* key = CommandKey.at(index);
+    if (m_edition.paintsPressedKey) {
+        m_savedKeyBackColor = key->backColour();
+        key->setBackColour(bgr(backgroundColourAt(10, 500)));
+    }
+    Form_KeyDown(static_cast<std::int16_t>(index), 1);
+}
+
+void FrmPiano::CommandKey_MouseUp(int index)
+{
+    auto* key = CommandKey.at(index);
+    if (m_edition.paintsPressedKey && m_savedKeyBackColor.isValid())
+        key->setBackColour(m_savedKeyBackColor);
+    Form_KeyUp(static_cast<std::int16_t>(index), 1);
+}
+
+void FrmPiano::ImageDrum_Click(std::int16_t index)
+{
+    try {
+        m_port.NoteOn(9, index, 127);
+    } catch (...) {
+    }
+}
+
+void FrmPiano::Text1_GotFocus()
+{
+    // The key-ups of keys held now would be swallowed while typing.
+    m_engine.releaseAllKeys();
+    m_engine.typingName = true;
+}
+
+void FrmPiano::Text1_LostFocus()
+{
+    m_engine.typingName = false;
+}
+
+void FrmPiano::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A key released in another window never reaches us: let go of every
+    // held key when the window loses the activation.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_loaded)
+        m_engine.releaseAllKeys();
+}
+
+bool FrmPiano::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return handleKeyEvent(watched, event);
+    return QWidget::eventFilter(watched, event);
+}
+
+// The window sees every key before the control with the focus. An application
+// event filter sees a key event once per widget it propagates through, so the
+// event is handled here once and a copy is passed on to the control.
+bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
+{
+    static thread_local bool forwarding = false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (forwarding || !widget || widget->window() != this)
+        return false;
+
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = virtualKeyCode(*key);
+    const bool press = event->type() == QEvent::KeyPress;
+    // X11 auto-repeat comes as release and press pairs: the repeated press
+    // goes on to the repeat filter, the repeated release is not a release.
+    const bool repeatedRelease = !press && key->isAutoRepeat();
+    if (code > 0 && code < 256 && !repeatedRelease) {
+        if (press)
+            Form_KeyDown(static_cast<std::int16_t>(code), 0);
+        else
+            Form_KeyUp(static_cast<std::int16_t>(code), 0);
+    }
+
+    std::unique_ptr<QEvent> copy(event->clone());
+    forwarding = true;
+    QCoreApplication::sendEvent(watched, copy.get());
+    forwarding = false;
+    event->setAccepted(copy->isAccepted());
+    return true;
+}
+
+} // namespace zembrak

@@ -1,0 +1,99 @@
+// Load sequence and close handler of the main window.
+#include "shell/frmpiano.h"
+
+#include "shell/picturebox.h"
+#include "shell/shading.h"
+#include "shell/shapewidget.h"
+#include "shell/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace zembrak {
+
+namespace {
+// The client area ends 40 twips below the maker label.
+constexpr int compactClientHeight = -200 + 1860 + 230 + 40;  // 1930
+} // namespace
+
+void FrmPiano::setCompactHeight()
+{
+    setFixedSize(px(m_edition.designClientWidth), px(compactClientHeight));
+}
+
+void FrmPiano::ShadeBackground()
+{
+    Picture2->setShading(shadeRows(static_cast<int>(std::lround(twipsFromPx(Picture2->height())))));
+}
+
+void FrmPiano::Form_Load()
+{
+    auto& pump = m_services.pump;
+    setCompactHeight();
+    LabelTempDir->setText(QString::fromStdString(m_tempFolder));
+    ShadeBackground();
+    show();
+    setCursor(Qt::WaitCursor);
+    Picture2->setCursor(Qt::WaitCursor);
+    pump.pumpEvents();
+    if (m_unloading)
+        return;
+
+    // The key tables are compiled in; nothing to build at run time.
+    m_port.OpenMidiOut();
+    if (m_unloading)
+        return;
+
+    m_engine.velocity = 90;
+    // Greeting: Z, X and C (notes 48, 50, 52), 100 ms apart, held while the
+    // pads are laid out and a second more, then released together.
+    for (std::int16_t code : {90, 88, 67}) {
+        Form_KeyDown(code, 1);
+        pump.sleep(100);
+    }
+    pump.pumpEvents();
+    if (m_unloading)
+        return;
+    pump.sleep(1000);
+    for (std::int16_t code : {90, 88, 67})
+        Form_KeyUp(code, 1);
+    ImageDrum_Click(57);  // the cymbal
+
+    unsetCursor();
+    Picture2->unsetCursor();
+    Picture2->update();
+    Shape1->setFillStyle(ShapeWidget::Fill::Solid);
+    m_engine.velocity = 127;
+    m_loaded = true;
+    pump.pumpEvents();
+}
+
+void FrmPiano::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void FrmPiano::Form_Unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    // Every step is attempted; none may keep the program from ending.
+    try {
+        m_port.CloseMidiOut();
+    } catch (...) {
+    }
+    try {
+        ImageStopRec_Click();
+    } catch (...) {
+    }
+    if (m_services.endProgram)
+        m_services.endProgram();
+}
+
+void FrmPiano::ImageStopRec_Click()
+{
+}
+
+} // namespace zembrak

@@ -1,0 +1,125 @@
+#include "shell/keymapping.h"
+
+#include <QKeyEvent>
+
+#include <array>
+#include <utility>
+
+namespace zembrak {
+
+namespace {
+
+// Keys that are not letters or digits, on the main block.
+int mainBlockKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    // Shifted digits on a US keyboard still name their digit key.
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: case Qt::Key_AltGr: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return 112 + (key - Qt::Key_F1);
+    return 0;
+}
+
+// Keypad keys: Num Lock on gives digits and operators, off gives cursor keys.
+int keypadKey(int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return 96 + (key - Qt::Key_0);
+    switch (key) {
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    case Qt::Key_Period: case Qt::Key_Comma: return 110;
+    case Qt::Key_Slash: return 111;
+    default: return mainBlockKey(key);
+    }
+}
+
+// X11 and Wayland keycodes are the evdev codes plus 8. The main block of a
+// US keyboard, for layouts whose keys name no Latin letter.
+int physicalKey(unsigned nativeScanCode)
+{
+    static constexpr std::array<std::pair<unsigned, int>, 47> table{{
+        {2, '1'}, {3, '2'}, {4, '3'}, {5, '4'}, {6, '5'}, {7, '6'}, {8, '7'}, {9, '8'}, {10, '9'}, {11, '0'},
+        {12, 189}, {13, 187}, {16, 'Q'}, {17, 'W'}, {18, 'E'}, {19, 'R'}, {20, 'T'}, {21, 'Y'}, {22, 'U'},
+        {23, 'I'}, {24, 'O'}, {25, 'P'}, {26, 219}, {27, 221}, {30, 'A'}, {31, 'S'}, {32, 'D'}, {33, 'F'},
+        {34, 'G'}, {35, 'H'}, {36, 'J'}, {37, 'K'}, {38, 'L'}, {39, 186}, {40, 222}, {41, 192}, {43, 220},
+        {44, 'Z'}, {45, 'X'}, {46, 'C'}, {47, 'V'}, {48, 'B'}, {49, 'N'}, {50, 'M'}, {51, 188}, {52, 190},
+        {53, 191},
+    }};
+    if (nativeScanCode < 8)
+        return 0;
+    const unsigned evdev = nativeScanCode - 8;
+    for (const auto& [code, vk] : table)
+        if (code == evdev)
+            return vk;
+    return 0;
+}
+
+} // namespace
+
+int virtualKeyCode(int qtKey, bool keypad, unsigned nativeScanCode)
+{
+    if (keypad)
+        return keypadKey(qtKey);
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;  // the virtual-key codes of letters and digits are their ASCII capitals
+    if (const int vk = mainBlockKey(qtKey))
+        return vk;
+    return physicalKey(nativeScanCode);
+}
+
+int virtualKeyCode(const QKeyEvent& event)
+{
+    return virtualKeyCode(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
+}
+
+} // namespace zembrak

@@ -1,0 +1,60 @@
+// Start routine: read the temporary folder, build the services, show the
+// main window (which runs its load sequence) and wait for events.
+#include "midi/systemmidioutput.h"
+#include "shell/edition.h"
+#include "shell/frmpiano.h"
+#include "shell/qteventpump.h"
+#include "shell/qtmessageboxes.h"
+#include "shell/systemclock.h"
+#include "shell/userfolders.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+bool hasDisplay()
+{
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "Zembrak needs a graphical desktop, but no display was found "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    const zembrak::Edition edition = zembrak::Edition::current();
+    QApplication::setApplicationName(QStringLiteral("Zembrak"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEMBRAK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("zembrak"));
+
+    zembrak::UserFolders folders(QCoreApplication::applicationDirPath().toStdString());
+    std::string tempFolder = folders.tempFolder();
+
+    zembrak::QtMessageBoxes messages;
+    zembrak::SystemClock clock;
+    zembrak::QtEventPump pump;
+    zembrak::SystemMidiOutput midi;
+
+    zembrak::Services services{midi, messages, clock, pump, folders, [] {
+                                   // All windows go at once; no further events run.
+                                   std::fflush(nullptr);
+                                   ::_exit(0);
+                               }};
+    zembrak::FrmPiano window(services, edition, tempFolder);
+    window.Form_Load();
+    return QApplication::exec();
+}

@@ -1,0 +1,73 @@
+#include "shell/pianokeybutton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+namespace zembrak {
+
+PianoKeyButton::PianoKeyButton(int code, QWidget* parent) : QAbstractButton(parent), m_code(code)
+{
+    setObjectName(QStringLiteral("CommandKey"));
+    setProperty("index", code);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PianoKeyButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, m_back);
+    const QBrush fill(m_back);
+    qDrawWinButton(&p, rect(), pal, isDown(), &fill);
+    if (hasFocus()) {
+        // The focused look of a push button: a dotted rectangle inside the edge.
+        QPen pen(m_back.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+void PianoKeyButton::mousePressEvent(QMouseEvent* event)
+{
+    ++m_buttonsHeld;
+    setDown(true);
+    event->accept();
+    if (onMouseDown)
+        onMouseDown(m_code);
+}
+
+void PianoKeyButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_buttonsHeld > 0)
+        --m_buttonsHeld;
+    if (m_buttonsHeld == 0 || event->buttons() == Qt::NoButton) {
+        m_buttonsHeld = 0;
+        setDown(false);
+    }
+    event->accept();
+    if (onMouseUp)
+        onMouseUp(m_code);
+}
+
+void PianoKeyButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // Sliding across keys plays nothing more; the key keeps its pressed look.
+    event->accept();
+}
+
+// Space and Enter must not click a focused key: keys only sound through the
+// window's key handlers and the mouse.
+void PianoKeyButton::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+void PianoKeyButton::keyReleaseEvent(QKeyEvent* event)
+{
+    event->ignore();
+}
+
+} // namespace zembrak

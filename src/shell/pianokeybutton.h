@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+#include <functional>
+
+namespace zembrak {
+
+// An on-screen piano key: a push button drawn with its exact back colour and
+// a 3-D edge, reporting mouse presses and releases of any button by its
+// virtual-key code.
+class PianoKeyButton : public QAbstractButton {
+public:
+    PianoKeyButton(int code, QWidget* parent);
+
+    int code() const { return m_code; }
+    QColor backColour() const { return m_back; }
+    void setBackColour(QColor c) { m_back = c; update(); }
+
+    std::function<void(int code)> onMouseDown;
+    std::function<void(int code)> onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    int m_code;
+    QColor m_back;
+    int m_buttonsHeld = 0;
+};
+
+} // namespace zembrak

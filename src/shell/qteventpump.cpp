@@ -1,0 +1,19 @@
+#include "shell/qteventpump.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace zembrak {
+
+void QtEventPump::sleep(unsigned milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+void QtEventPump::pumpEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace zembrak

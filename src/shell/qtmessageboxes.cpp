@@ -1,0 +1,26 @@
+#include "shell/qtmessageboxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zembrak {
+
+MessageAnswer QtMessageBoxes::show(const MessageRequest& request)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(QStringLiteral("Zembrak"));
+    box.setText(QString::fromStdString(request.text));
+    if (!request.informative.empty())
+        box.setInformativeText(QString::fromStdString(request.informative));
+    box.setIcon(request.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon);
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::Ok;
+}
+
+} // namespace zembrak

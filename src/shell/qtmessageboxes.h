@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/messageboxes.h"
+
+namespace zembrak {
+
+// Real message boxes: modal, captioned "Zembrak", over the active window.
+class QtMessageBoxes : public MessageBoxes {
+public:
+    MessageAnswer show(const MessageRequest& request) override;
+};
+
+} // namespace zembrak

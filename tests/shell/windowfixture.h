@@ -1,0 +1,64 @@
+#pragma once
+
+#include "doubles/fakeclock.h"
+#include "doubles/manualtime.h"
+#include "doubles/recordingeventpump.h"
+#include "doubles/recordingmidioutput.h"
+#include "doubles/scriptedmessageboxes.h"
+#include "shell/frmpiano.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace zembrak::test {
+
+// Folders double: both point into a temporary folder of the test.
+class TempFolders : public Folders {
+public:
+    explicit TempFolders(std::string root) : m_root(std::move(root)) {}
+    std::string tempFolder() override { return m_root + "tmp/"; }
+    std::string recordingsFolder() override { return m_root + "recordings/"; }
+
+private:
+    std::string m_root;
+};
+
+// A main window built with recording doubles: virtual time for sleeps and
+// message stamps, real event pumps so queued Qt events run where they would.
+struct WindowHarness {
+    explicit WindowHarness(Edition edition = Edition::main())
+        : folders(dir.path().toStdString() + "/"), midi(&time), clock(&time, 36000.0f), pump(&time)
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        QDir(dir.path()).mkpath(QStringLiteral("recordings"));
+        pump.realPump = [] { QCoreApplication::processEvents(); };
+        window = std::make_unique<FrmPiano>(
+            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }}, std::move(edition),
+            folders.tempFolder());
+    }
+
+    void load()
+    {
+        window->Form_Load();
+        midi.clear();
+        pump.log.clear();
+    }
+
+    QTemporaryDir dir;
+    TempFolders folders;
+    ManualTime time;
+    RecordingMidiOutput midi;
+    ScriptedMessageBoxes boxes;
+    FakeClock clock;
+    RecordingEventPump pump;
+    int programEnded = 0;
+    std::unique_ptr<FrmPiano> window;
+};
+
+constexpr std::uint32_t noteOn(int ch, int note, int vel) { return 0x90u + ch + note * 0x100u + vel * 0x10000u; }
+constexpr std::uint32_t noteOff(int ch, int note) { return 0x80u + ch + note * 0x100u; }
+
+} // namespace zembrak::test
