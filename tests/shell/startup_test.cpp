@@ -100,9 +100,10 @@ private slots:
         h.window->Form_Load();
         const QImage image = h.window->grab().toImage();
         // Client row 0 is background row 200 (grey 85); the last client row
-        // is near row 2130 (grey 165). Sample left of the keyboard frame.
+        // is row 2130 (grey 165) within a pixel's 15 twips. Sample left of the
+        // keyboard frame.
         QCOMPARE(QColor(image.pixel(5, 0)), QColor(85, 85, 85));
-        QCOMPARE(qGray(image.pixel(5, image.height() - 1)), 165);
+        QVERIFY(qAbs(qGray(image.pixel(5, image.height() - 1)) - 165) <= 1);
         // A white key (Z) and a black key (S) where the key table puts them.
         const QPoint white(px(780 - 615 + 125), px(735 - 200 + 700));
         const QPoint black(px(900 - 615 + 125), px(735 - 200 + 250));
