@@ -1,0 +1,57 @@
+#include "midi/devicemenu.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zembrak {
+
+DeviceNameField deviceNameField(const std::string& name)
+{
+    DeviceNameField field{};
+    std::size_t length = std::min(name.size(), field.size() - 1);
+    // Do not leave half of a multi-byte character behind.
+    if (length < name.size())
+        while (length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80)
+            --length;
+    std::copy_n(name.begin(), length, field.begin());
+    return field;
+}
+
+std::string captionOf(const DeviceNameField& field)
+{
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return std::string(field.begin(), end);
+}
+
+bool isPreferredDevice(const DeviceNameField& field)
+{
+    const std::string_view all(field.data(), field.size());
+    return all.find("Microsoft") != std::string_view::npos && all.find("Wavetable") != std::string_view::npos;
+}
+
+int DeviceMenu::fill(MidiOutput& output, int midiDeviceId)
+{
+    m_entries.clear();
+    const int count = output.deviceCount();
+    for (int i = 0; i <= count; ++i) {
+        // Each query starts from an empty field: a short name must not pick up
+        // the tail of the previous device's name.
+        const DeviceNameField field = deviceNameField(output.deviceName(i - 1));
+        Entry entry{captionOf(field), false};
+        if (isPreferredDevice(field)) {
+            midiDeviceId = i - 1;
+            entry.checked = true;
+        }
+        m_entries.push_back(std::move(entry));
+    }
+    return midiDeviceId;
+}
+
+int DeviceMenu::choose(int entry)
+{
+    for (int i = 0; i < static_cast<int>(m_entries.size()); ++i)
+        m_entries[static_cast<std::size_t>(i)].checked = i == entry;
+    return entry - 1;
+}
+
+} // namespace zembrak

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "midi/midioutput.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zembrak {
+
+// The platform's device name field: 32 bytes, at most 31 characters of the
+// name and then NULs. A name that does not fit is cut (at a character
+// boundary, so the caption stays valid UTF-8).
+using DeviceNameField = std::array<char, 32>;
+DeviceNameField deviceNameField(const std::string& name);
+// What a menu shows of the field: the text before the first NUL.
+std::string captionOf(const DeviceNameField& field);
+// The preference rule: "Microsoft" and "Wavetable", exact case, each anywhere
+// in the 32-byte field.
+bool isPreferredDevice(const DeviceNameField& field);
+
+// Entries and check marks of the device menu, apart from any widget: entry i
+// stands for device i - 1, entry 0 for the default output (-1).
+class DeviceMenu {
+public:
+    struct Entry {
+        std::string caption;
+        bool checked = false;
+    };
+
+    // Builds the entries from the devices of `output` (each asked once, the
+    // default output first) and applies the preference rule: every matching
+    // entry is checked and the last match becomes the device id. Without a
+    // match nothing is checked and `midiDeviceId` is answered unchanged.
+    int fill(MidiOutput& output, int midiDeviceId);
+
+    // A click on entry k: only k keeps a check mark. Answers the device id to
+    // open, k - 1.
+    int choose(int entry);
+
+    const std::vector<Entry>& entries() const { return m_entries; }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+} // namespace zembrak

@@ -1,0 +1,232 @@
+#include "midi/fluidsynthengine.h"
+
+#include "midi/librarylog.h"
+
+#include <SDL.h>
+
+#include <fstream>
+#include <utility>
+
+namespace zembrak {
+
+namespace {
+
+std::string driverTitle(const std::string& name)
+{
+    if (name == "pulseaudio")
+        return "PulseAudio";
+    if (name == "alsa")
+        return "ALSA";
+    if (name == "jack")
+        return "JACK";
+    if (name == "sdl2")
+        return "SDL2";
+    return name;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string out;
+    for (const auto& part : parts) {
+        if (!out.empty())
+            out += separator;
+        out += part;
+    }
+    return out;
+}
+
+bool readable(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return file.good() && file.peek() != std::ifstream::traits_type::eof();
+}
+
+// FluidSynth's SDL2 driver needs the application to have started SDL's audio.
+// SDL would otherwise also catch SIGINT and SIGTERM for its event queue.
+bool startSdlAudio()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+} // namespace
+
+FluidSynthEngine::FluidSynthEngine() : FluidSynthEngine(Config{}) {}
+
+FluidSynthEngine::FluidSynthEngine(Config config) : m_config(std::move(config)) {}
+
+FluidSynthEngine::~FluidSynthEngine()
+{
+    // The driver's thread renders from the synth: stop it first.
+    if (m_driver)
+        delete_fluid_audio_driver(m_driver);
+    if (m_sdlAudioStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (m_synth)
+        delete_fluid_synth(m_synth);
+    if (m_settings)
+        delete_fluid_settings(m_settings);
+}
+
+bool FluidSynthEngine::isStarted() const
+{
+    return m_soundFontId >= 0 && (m_config.renderOnly || m_driver);
+}
+
+bool FluidSynthEngine::start()
+{
+    if (isStarted())
+        return true;
+    installLibraryLog();
+    m_error.clear();
+    m_errorDetails.clear();
+    if (!createSynth() || !loadSoundFont())
+        return false;
+    return m_config.renderOnly || openAudioDriver();
+}
+
+void FluidSynthEngine::fail(std::string reason, std::uint64_t logMark)
+{
+    m_error = std::move(reason);
+    m_errorDetails = libraryErrorsSince(logMark);
+}
+
+bool FluidSynthEngine::createSynth()
+{
+    if (m_synth)
+        return true;
+    const auto mark = libraryLogMark();
+    if (!m_settings)
+        m_settings = new_fluid_settings();
+    if (!m_settings) {
+        fail("The built-in synthesiser could not be set up.", mark);
+        return false;
+    }
+    // Samples of a preset load when a channel selects it: start-up takes a
+    // fifth of the time and memory of loading the whole General MIDI set.
+    fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setnum(m_settings, "synth.sample-rate", m_config.sampleRate);
+    fluid_settings_setint(m_settings, "audio.period-size", m_config.periodSize);
+    fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
+    // Without it FluidSynth's JACK output sits unconnected, and silent.
+    fluid_settings_setint(m_settings, "audio.jack.autoconnect", 1);
+    fluid_settings_setstr(m_settings, "audio.jack.id", "Zembrak");
+
+    m_synth = new_fluid_synth(m_settings);
+    if (!m_synth) {
+        fail("The built-in synthesiser could not be started.", mark);
+        return false;
+    }
+    return true;
+}
+
+bool FluidSynthEngine::loadSoundFont()
+{
+    if (m_soundFontId >= 0)
+        return true;
+    const auto mark = libraryLogMark();
+    std::vector<std::string> broken;
+    for (const auto& path : m_config.soundFonts) {
+        if (!readable(path))
+            continue;
+        const int id = fluid_synth_sfload(m_synth, path.c_str(), 1);
+        if (id != FLUID_FAILED) {
+            m_soundFontId = id;
+            m_soundFontPath = path;
+            return true;
+        }
+        broken.push_back(path);
+    }
+    if (!broken.empty())
+        fail("SoundFont could not be loaded: " + joined(broken, ", "), mark);
+    else
+        fail("SoundFont not found or unreadable: " + joined(m_config.soundFonts, ", "), mark);
+    return false;
+}
+
+bool FluidSynthEngine::openAudioDriver()
+{
+    const auto mark = libraryLogMark();
+    std::vector<std::string> tried;
+    for (const auto& name : m_config.audioDrivers) {
+        tried.push_back(driverTitle(name));
+        bool sdlStartedHere = false;
+        if (name == "sdl2" && !m_sdlAudioStarted) {
+            if (!startSdlAudio())
+                continue;
+            m_sdlAudioStarted = sdlStartedHere = true;
+        }
+        fluid_settings_setstr(m_settings, "audio.driver", name.c_str());
+        m_driver = new_fluid_audio_driver(m_settings, m_synth);
+        if (m_driver) {
+            m_driverName = name;
+            return true;
+        }
+        if (sdlStartedHere) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            m_sdlAudioStarted = false;
+        }
+    }
+    fail("No audio output could be opened (tried " + joined(tried, ", ") + ")", mark);
+    return false;
+}
+
+void FluidSynthEngine::send(const ShortMessageBytes& message)
+{
+    if (!m_synth || m_soundFontId < 0)
+        return;
+    const int channel = message.status() & 0x0F;
+    const int d1 = message.data1();
+    const int d2 = message.data2();
+    // FluidSynth itself treats a note-on with velocity 0 as a release.
+    switch (message.status() & 0xF0) {
+    case 0x80: fluid_synth_noteoff(m_synth, channel, d1); break;
+    case 0x90: fluid_synth_noteon(m_synth, channel, d1, d2); break;
+    case 0xA0: fluid_synth_key_pressure(m_synth, channel, d1, d2); break;
+    case 0xB0: fluid_synth_cc(m_synth, channel, d1, d2); break;
+    case 0xC0: fluid_synth_program_change(m_synth, channel, d1); break;
+    case 0xD0: fluid_synth_channel_pressure(m_synth, channel, d1); break;
+    case 0xE0: fluid_synth_pitch_bend(m_synth, channel, d1 | (d2 << 7)); break;
+    default:
+        if (message.status() == 0xFF)
+            fluid_synth_system_reset(m_synth);
+        break; // other system messages mean nothing to a synthesiser
+    }
+}
+
+void FluidSynthEngine::allNotesOff()
+{
+    if (m_synth)
+        fluid_synth_all_notes_off(m_synth, -1);
+}
+
+void FluidSynthEngine::reset()
+{
+    if (m_synth)
+        fluid_synth_system_reset(m_synth);
+}
+
+bool FluidSynthEngine::render(float* left, float* right, int frames)
+{
+    if (!m_config.renderOnly || !isStarted() || frames <= 0)
+        return false;
+    return fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1) == FLUID_OK;
+}
+
+FluidSynthEngine::Latency FluidSynthEngine::latency() const
+{
+    Latency out;
+    out.audioDriver = m_driverName;
+    if (!m_settings) {
+        out.sampleRate = m_config.sampleRate;
+        out.periodSize = m_config.periodSize;
+        out.periods = m_config.periods;
+        return out;
+    }
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &out.sampleRate);
+    fluid_settings_getint(m_settings, "audio.period-size", &out.periodSize);
+    fluid_settings_getint(m_settings, "audio.periods", &out.periods);
+    return out;
+}
+
+} // namespace zembrak

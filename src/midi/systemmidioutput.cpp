@@ -1,0 +1,101 @@
+#include "midi/systemmidioutput.h"
+
+#include "midi/shortmessage.h"
+
+namespace zembrak {
+
+SystemMidiOutput::SystemMidiOutput(FluidSynthEngine& synthesiser, ExternalMidiPorts& ports)
+    : m_synthesiser(synthesiser), m_externalPorts(ports)
+{
+}
+
+SystemMidiOutput::~SystemMidiOutput() = default;
+
+const std::vector<std::string>& SystemMidiOutput::ports()
+{
+    if (!m_portNames)
+        m_portNames = m_externalPorts.list();
+    return *m_portNames;
+}
+
+int SystemMidiOutput::deviceCount()
+{
+    return 1 + static_cast<int>(ports().size());
+}
+
+std::string SystemMidiOutput::deviceName(int deviceId)
+{
+    if (deviceId == -1)
+        return kDefaultOutputName;
+    if (deviceId == 0)
+        return kSynthesiserName;
+    if (deviceId < 0 || deviceId >= deviceCount())
+        return {};
+    return ports()[static_cast<std::size_t>(deviceId - 1)];
+}
+
+MidiHandle SystemMidiOutput::nextHandle()
+{
+    // Fresh numbers, never 0 (the port's "never opened" value) and never one
+    // still open.
+    do
+        ++m_lastHandle;
+    while (m_lastHandle == 0 || m_open.count(m_lastHandle));
+    return m_lastHandle;
+}
+
+int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
+{
+    m_lastOpenError.clear();
+    if (deviceId == -1 || deviceId == 0) {
+        const bool wasStarted = m_synthesiser.isStarted();
+        if (!m_synthesiser.start()) {
+            m_lastOpenError = m_synthesiser.error();
+            return kOpenFailed;
+        }
+        if (wasStarted)
+            m_synthesiser.reset();
+        handle = nextHandle();
+        m_open.emplace(handle, nullptr);
+        return kOpenOk;
+    }
+    if (deviceId < 0 || deviceId >= deviceCount()) {
+        m_lastOpenError = "There is no MIDI output number " + std::to_string(deviceId);
+        return kBadDeviceId;
+    }
+    std::string error;
+    auto connection = m_externalPorts.open(static_cast<std::size_t>(deviceId - 1), error);
+    if (!connection) {
+        m_lastOpenError = error.empty() ? "The MIDI output could not be opened" : error;
+        return kOpenFailed;
+    }
+    handle = nextHandle();
+    m_open.emplace(handle, std::move(connection));
+    return kOpenOk;
+}
+
+void SystemMidiOutput::close(MidiHandle handle)
+{
+    const auto it = m_open.find(handle);
+    if (it == m_open.end())
+        return;
+    if (!it->second)
+        m_synthesiser.allNotesOff();
+    m_open.erase(it);
+}
+
+void SystemMidiOutput::shortMessage(MidiHandle handle, std::uint32_t message)
+{
+    const auto it = m_open.find(handle);
+    if (it == m_open.end())
+        return;
+    const auto bytes = unpackShortMessage(message);
+    if (!bytes)
+        return;
+    if (it->second)
+        it->second->send(bytes->bytes.data(), bytes->size);
+    else
+        m_synthesiser.send(*bytes);
+}
+
+} // namespace zembrak

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "midi/externalmidiports.h"
+#include "midi/fluidsynthengine.h"
+#include "midi/midioutput.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zembrak {
+
+// The MIDI outputs of this system: device -1 (the default output) and device
+// 0 are the built-in synthesiser; devices 1 to n are the external ports, in
+// the order the port list gives them. The list is read once, on the first
+// question about devices (at start-up), and opening by number uses that list,
+// so numbers keep meaning what the device menu shows.
+class SystemMidiOutput : public MidiOutput {
+public:
+    static constexpr const char* kDefaultOutputName = "Default output";
+    static constexpr const char* kSynthesiserName = "FluidSynth built-in synthesiser";
+
+    // Open results; any non-zero value is a failure.
+    static constexpr int kOpenOk = 0;
+    static constexpr int kOpenFailed = 1;     // the device exists but did not open
+    static constexpr int kBadDeviceId = 2;    // no device of that number
+
+    SystemMidiOutput(FluidSynthEngine& synthesiser, ExternalMidiPorts& ports);
+    ~SystemMidiOutput() override;
+
+    int deviceCount() override;
+    std::string deviceName(int deviceId) override;
+
+    // Opening the synthesiser starts it on first use and otherwise only
+    // resets it to a fresh device's state (default programs and controllers);
+    // closing releases its notes and leaves it running.
+    int open(MidiHandle& handle, int deviceId) override;
+    std::string lastOpenError() const override { return m_lastOpenError; }
+    void close(MidiHandle handle) override;
+    void shortMessage(MidiHandle handle, std::uint32_t message) override;
+
+private:
+    const std::vector<std::string>& ports();
+    MidiHandle nextHandle();
+
+    FluidSynthEngine& m_synthesiser;
+    ExternalMidiPorts& m_externalPorts;
+    std::optional<std::vector<std::string>> m_portNames;
+
+    // An open handle leads either to the synthesiser (no connection) or to an
+    // external port.
+    std::map<MidiHandle, std::unique_ptr<ExternalMidiConnection>> m_open;
+    MidiHandle m_lastHandle = 0;
+    std::string m_lastOpenError;
+};
+
+} // namespace zembrak
