@@ -31,7 +31,7 @@ protected:
     Player player{host, pump, boxes};
 };
 
-TEST_F(PlayerTest, PlaysTheWorkedExampleWithItsWaits)
+TEST_F(PlayerTest, PlaysAReferenceRecordingWithItsWaits)
 {
     recording("example.rec", " 1.25 \r\n 90 \r\n .375 \r\n .625 \r\n*38\r\n .5 \r\n 81 \r\n .2578125 \r\n");
     EXPECT_EQ(player.play(), Player::PlayResult::Played);

@@ -18,8 +18,8 @@
 namespace zembrak::test {
 namespace {
 
-// The worked example of the format: 8 lines, 59 bytes.
-const std::string kWorkedExample =
+// A reference recording, 8 lines and 59 bytes: a key, a drum, a key.
+const std::string kReferenceRecording =
     " 1.25 \r\n"
     " 90 \r\n"
     " .375 \r\n"
@@ -39,7 +39,7 @@ protected:
     Recorder recorder{boxes, clock, pump};
 };
 
-TEST_F(RecorderTest, WritesTheWorkedExampleByteForByteAndPlaysItBack)
+TEST_F(RecorderTest, WritesAReferenceRecordingByteForByteAndPlaysItBack)
 {
     // Start, then each step's two readings (event time, new lastEventTime).
     clock.readings = {100.25f,
@@ -66,7 +66,7 @@ TEST_F(RecorderTest, WritesTheWorkedExampleByteForByteAndPlaysItBack)
     EXPECT_EQ(recorder.path(), path);
     const std::string bytes = readBytes(path);
     EXPECT_EQ(bytes.size(), 59u);
-    EXPECT_EQ(bytes, kWorkedExample);
+    EXPECT_EQ(bytes, kReferenceRecording);
 
     ManualTime playTime;
     RecordingEventPump playPump(&playTime);
@@ -276,7 +276,7 @@ TEST_F(RecorderTest, FullDiskKeepsEveryCompleteRecordAndReportsIt)
     ASSERT_TRUE(recorder.press(90).ok);
     ASSERT_TRUE(recorder.release(90).ok);
     const std::string path = temp.file("full.rec");
-    const std::string complete = kWorkedExample.substr(0, 22);  // one key record
+    const std::string complete = kReferenceRecording.substr(0, 22);  // one key record
     ASSERT_EQ(readBytes(path), complete);
 
     StepResult failed;
