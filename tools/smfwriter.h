@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zembrak::songgen {
+
+// One track of a Standard MIDI File under construction. Events may be added in
+// any order; writing sorts them by tick and, at one tick, meta events first,
+// then controls, then note-offs, then note-ons, so that a note ending where
+// the next one of the same pitch starts never swallows it. Events of equal
+// tick and kind keep the order they were added in: the output is
+// deterministic.
+class SmfTrack {
+public:
+    void trackName(std::uint32_t tick, std::string_view name);
+    void text(std::uint32_t tick, std::string_view text);
+    void tempo(std::uint32_t tick, std::uint32_t microsecondsPerQuarter);
+    void timeSignature(std::uint32_t tick, int numerator, int denominatorPower);
+    void keySignature(std::uint32_t tick, int sharps, bool minor);
+    void programChange(std::uint32_t tick, int channel, int program);
+    void controller(std::uint32_t tick, int channel, int number, int value);
+    // A note from start to end (exclusive), as a note-on and a note-off.
+    void note(std::uint32_t start, std::uint32_t end, int channel, int pitch, int velocity);
+
+    // The track chunk ("MTrk", length, events), closed by an end-of-track
+    // event at endTick, which must not lie before the last event.
+    std::vector<std::uint8_t> chunk(std::uint32_t endTick) const;
+
+private:
+    enum class Kind { Meta, Control, NoteOff, NoteOn };
+    struct Event {
+        std::uint32_t tick;
+        Kind kind;
+        std::vector<std::uint8_t> bytes;
+    };
+    void meta(std::uint32_t tick, std::uint8_t type, std::vector<std::uint8_t> data);
+    void add(std::uint32_t tick, Kind kind, std::vector<std::uint8_t> bytes);
+
+    std::vector<Event> m_events;
+};
+
+// Variable-length quantity of the file format: 7 bits a byte, most
+// significant first, the high bit set on all but the last byte.
+void appendVariableLength(std::vector<std::uint8_t>& out, std::uint32_t value);
+
+// A format 1 file: header chunk, then the tracks' chunks in order.
+std::vector<std::uint8_t> smfFormat1(int division, const std::vector<SmfTrack>& tracks,
+                                     std::uint32_t endTick);
+
+} // namespace zembrak::songgen
