@@ -7,6 +7,7 @@
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
 #include "play/keyboardengine.h"
+#include "play/volumeslider.h"
 #include "shell/edition.h"
 
 #include <QWidget>
@@ -15,13 +16,23 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
+#include <QRectF>
 #include <string>
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QAction;
 class QPushButton;
+class QTimer;
 
 namespace zembrak {
 
+class EventLabel;
+class ImageWidget;
 class PianoKeyButton;
 class PictureBox;
 class ShapeWidget;
@@ -60,14 +71,48 @@ public:
     void Text1_GotFocus();
     void Text1_LostFocus();
 
-    // Controls, named as in the window's design.
+    void lblVolume_MouseDown(double x);
+    void lblVolume_MouseMove(double x);
+    void lblVolume_MouseUp();
+
+    // Controls, named as in the window's design. Positions are in twips.
     PictureBox* Picture2 = nullptr;
-    std::map<int, PianoKeyButton*> CommandKey;
-    ShapeWidget* Shape1 = nullptr;
-    QLabel* LabelCC = nullptr;
-    QLabel* LabelTempDir = nullptr;
     QPushButton* CommandSetfocus = nullptr;
     std::array<ShapeWidget*, 12> shpDrums{};
+    // Upper area.
+    EventLabel* lblInstrument = nullptr;
+    ImageWidget* ImageShowPlayer = nullptr;
+    EventLabel* lblDevice = nullptr;
+    EventLabel* lblVolume = nullptr;
+    ImageWidget* ImageVolumePtr = nullptr;
+    QLabel* Label2 = nullptr;
+    ShapeWidget* Shape1 = nullptr;
+    std::map<int, PianoKeyButton*> CommandKey;
+    std::map<int, ImageWidget*> ImageDrum;  // 0 is the hidden template
+    EventLabel* LabelHelp = nullptr;
+    EventLabel* LabelCC = nullptr;
+    // Recordings panel.
+    ShapeWidget* Shape2 = nullptr;
+    EventLabel* LabelDel = nullptr;
+    QListWidget* File1 = nullptr;
+    ImageWidget* ImageRec = nullptr;
+    ImageWidget* ImageStopRec = nullptr;
+    ImageWidget* ImagePlay = nullptr;
+    QCheckBox* CheckLoop = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QCheckBox* CheckDel = nullptr;
+    ImageWidget* ImageMusic = nullptr;
+    QLabel* LabelAve = nullptr;
+    QWidget* PictureAve = nullptr;
+    QLabel* LabelTempDir = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+    // Hidden menus: mnuMain(1) "Drum" and mnuMain(3) "Device".
+    std::map<int, QMenu*> mnuMain;
+    std::vector<QAction*> mnuDrum;
+    std::vector<QAction*> mnuDevice;
+    // Twip place of each control, as laid out (for tests and the layout).
+    QRectF twipPlace(const QWidget* control) const;
 
     VBMIDI& port() { return m_port; }
     KeyboardEngine& engine() { return m_engine; }
@@ -91,7 +136,12 @@ private:
     void setDrumIndicator(int index, std::uint32_t colour) override;
 
     void buildControls();
+    void buildUpperArea();
+    void buildPanel();
     void buildKeys();
+    void stackControls();
+    void layOutDrumPads();
+    void place(QWidget* control, double left, double top, double width, double height);
     void ShadeBackground();
     void setCompactHeight();
     bool handleKeyEvent(QObject* watched, QEvent* event);
@@ -102,6 +152,8 @@ private:
     VBMIDI m_port;
     KeyboardEngine m_engine;
     QColor m_savedKeyBackColor;
+    VolumeSlider m_slider;
+    std::map<const QWidget*, QRectF> m_twipPlaces;
     bool m_loaded = false;
     bool m_unloading = false;
 };

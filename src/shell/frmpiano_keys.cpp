@@ -41,14 +41,6 @@ void FrmPiano::CommandKey_MouseUp(int index)
     Form_KeyUp(static_cast<std::int16_t>(index), 1);
 }
 
-void FrmPiano::ImageDrum_Click(std::int16_t index)
-{
-    try {
-        m_port.NoteOn(9, index, 127);
-    } catch (...) {
-    }
-}
-
 void FrmPiano::Text1_GotFocus()
 {
     // The key-ups of keys held now would be swallowed while typing.

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 
+#include <cmath>
+
 namespace zembrak {
 
 namespace {
@@ -54,6 +56,7 @@ void FrmPiano::Form_Load()
     pump.pumpEvents();
     if (m_unloading)
         return;
+    layOutDrumPads();
     pump.sleep(1000);
     for (std::int16_t code : {90, 88, 67})
         Form_KeyUp(code, 1);

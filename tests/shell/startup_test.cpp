@@ -107,8 +107,8 @@ private slots:
         // A white key (Z) and a black key (S) where the key table puts them.
         const QPoint white(px(780 - 615 + 125), px(735 - 200 + 700));
         const QPoint black(px(900 - 615 + 125), px(735 - 200 + 250));
-        QCOMPARE(QColor(image.pixel(white)), QApplication::palette().color(QPalette::Button));
-        QCOMPARE(QColor(image.pixel(black)), QApplication::palette().color(QPalette::Shadow));
+        QCOMPARE(image.pixel(white), QApplication::palette().color(QPalette::Button).rgb());
+        QCOMPARE(image.pixel(black), QApplication::palette().color(QPalette::Shadow).rgb());
     }
 
     void closeRunsTheCloseHandlerOnce()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QPointF>
+
+#include <functional>
+
+namespace zembrak {
+
+// A label that reports its clicks and, for the volume slider, its mouse
+// presses, moves and releases with the position in twips.
+class EventLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    std::function<void()> onClick;
+    std::function<void()> onDoubleClick;
+    std::function<void(QPointF twips)> onMouseDown;
+    std::function<void(QPointF twips)> onMouseMove;
+    std::function<void(QPointF twips)> onMouseUp;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+} // namespace zembrak

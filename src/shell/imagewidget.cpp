@@ -1,0 +1,57 @@
+#include "shell/imagewidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace zembrak {
+
+ImageWidget::ImageWidget(QWidget* parent) : QWidget(parent) {}
+
+void ImageWidget::setSvg(const QString& resourcePath)
+{
+    if (!m_svg)
+        m_svg = new QSvgRenderer(this);
+    m_svg->load(resourcePath);
+    m_svg->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    update();
+}
+
+void ImageWidget::setPicture(const QImage& image)
+{
+    m_picture = image;
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect inner = m_borderStyle == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (m_svg && m_svg->isValid())
+        m_svg->render(&p, QRectF(inner));
+    else if (!m_picture.isNull())
+        p.drawImage(QRectF(inner), m_picture);
+    if (m_borderStyle == 1) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click && onClick && isEnabled())
+        onClick();
+}
+
+} // namespace zembrak

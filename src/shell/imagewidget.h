@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+class QSvgRenderer;
+
+namespace zembrak {
+
+// An image control: a picture stretched to the control, an optional single
+// border (whose presence also marks an activity as running for the images
+// of the recorder, player and song), and a click.
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(QWidget* parent = nullptr);
+
+    // A vector picture from the resources, drawn crisp at any scale.
+    void setSvg(const QString& resourcePath);
+    // A bitmap picture, stretched (the drum pads show the background this way).
+    void setPicture(const QImage& image);
+
+    int borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style) { m_borderStyle = style; update(); }
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QSvgRenderer* m_svg = nullptr;
+    QImage m_picture;
+    int m_borderStyle = 0;
+    bool m_pressed = false;
+};
+
+} // namespace zembrak
