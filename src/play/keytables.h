@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zembrak {
@@ -43,7 +44,7 @@ inline constexpr int blackKeyHeight = 500;
 constexpr int pianoKeyIndex(int code)
 {
     for (int i = 0; i < static_cast<int>(pianoKeyCodes.size()); ++i)
-        if (pianoKeyCodes[static_cast<size_t>(i)] == code)
+        if (pianoKeyCodes[static_cast<std::size_t>(i)] == code)
             return i;
     return -1;
 }

@@ -349,6 +349,11 @@ void FrmPiano::stackControls()
         lblDevice, lblInstrument, Shape1, Label2, ImageVolumePtr, lblVolume, LabelAve, LabelDel, LabelHelp};
     for (auto* w : windowlessBackToFront)
         w->raise();
+    raiseWindowedControls();
+}
+
+void FrmPiano::raiseWindowedControls()
+{
     for (size_t i = 0; i < pianoKeyCodes.size(); ++i)
         if (!isBlackKey(static_cast<int>(i)))
             CommandKey[pianoKeyCodes[i]]->raise();

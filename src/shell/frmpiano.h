@@ -140,6 +140,7 @@ private:
     void buildPanel();
     void buildKeys();
     void stackControls();
+    void raiseWindowedControls();
     void layOutDrumPads();
     void place(QWidget* control, double left, double top, double width, double height);
     void ShadeBackground();

@@ -29,13 +29,11 @@ void FrmPiano::layOutDrumPads()
         w->setToolTip(QStringLiteral("Drum %1").arg(pad.note));
         const auto note = static_cast<std::int16_t>(pad.note);
         w->onClick = [this, note] { ImageDrum_Click(note); };
-        // In front of the windowless controls, behind the windowed ones.
-        w->raise();
-        for (auto& [code, key] : CommandKey)
-            key->raise();
+        w->raise();  // in front of the windowless controls
         w->show();
         ImageDrum[pad.note] = w;
     }
+    raiseWindowedControls();
 }
 
 void FrmPiano::ImageDrum_Click(std::int16_t index)

@@ -1,5 +1,7 @@
 // Start routine: read the temporary folder, build the services, show the
 // main window (which runs its load sequence) and wait for events.
+#include "midi/fluidsynthengine.h"
+#include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 #include "shell/edition.h"
 #include "shell/frmpiano.h"
@@ -47,7 +49,9 @@ int main(int argc, char** argv)
     zembrak::QtMessageBoxes messages;
     zembrak::SystemClock clock;
     zembrak::QtEventPump pump;
-    zembrak::SystemMidiOutput midi;
+    zembrak::FluidSynthEngine synthesiser;
+    zembrak::RtMidiOutputs externalPorts;
+    zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
 
     zembrak::Services services{midi, messages, clock, pump, folders, [] {
                                    // All windows go at once; no further events run.

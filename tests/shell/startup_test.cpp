@@ -1,3 +1,4 @@
+#include "play/keytables.h"
 #include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"
 #include "shell/shapewidget.h"
@@ -109,6 +110,13 @@ private slots:
         const QPoint black(px(900 - 615 + 125), px(735 - 200 + 250));
         QCOMPARE(image.pixel(white), QApplication::palette().color(QPalette::Button).rgb());
         QCOMPARE(image.pixel(black), QApplication::palette().color(QPalette::Shadow).rgb());
+        // Every black key lies in front of the white keys it crosses.
+        for (size_t i = 0; i < pianoKeyCodes.size(); ++i) {
+            if (!isBlackKey(static_cast<int>(i)))
+                continue;
+            const QPoint centre(px(pianoKeyLefts[i] - 615 + 125), px(735 - 200 + 250));
+            QCOMPARE(image.pixel(centre), QApplication::palette().color(QPalette::Shadow).rgb());
+        }
     }
 
     void closeRunsTheCloseHandlerOnce()
