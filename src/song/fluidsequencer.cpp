@@ -15,8 +15,8 @@ namespace zembrak {
 namespace {
 
 // A channel's instrument as live playing chose it: bank and program. The
-// SoundFont id is left out: a reset leaves it unset until the next note, and
-// the bank and program find the same preset again.
+// SoundFont id is left out: after a reset FluidSynth reports 0 for it, which
+// names no SoundFont, while the bank and program find the preset again.
 struct Program {
     int bank = 0;
     int preset = 0;
