@@ -100,7 +100,31 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
     // Fixed border: the design size until the load sequence sets the height.
     setFixedSize(px(m_edition.designClientWidth), px(m_edition.designClientHeight));
     buildControls();
+    connectHandlers();
     qApp->installEventFilter(this);
+}
+
+void FrmPiano::connectHandlers()
+{
+    lblInstrument->onClick = [this] { lblInstrument_Click(); };
+    lblDevice->onClick = [this] { lblDevice_Click(); };
+    ImageShowPlayer->onClick = [this] { ImageShowPlayer_Click(); };
+    LabelDel->onClick = [this] { LabelDel_Click(); };
+    ImageRec->onClick = [this] { ImageRec_Click(); };
+    ImageStopRec->onClick = [this] { ImageStopRec_Click(); };
+    ImagePlay->onClick = [this] { ImagePlay_Click(); };
+    ImageMusic->onClick = [this] { ImageMusic_Click(); };
+    LabelCC->onClick = [this] { LabelCC_Click(); };
+    LabelHelp->onClick = [this] { LabelHelp_Click(); };
+    // The list's click comes for every change of selection, also by code.
+    QObject::connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
+    QObject::connect(CheckLoop, &QCheckBox::clicked, this, [this] { CheckLoop_Click(); });
+    QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    QObject::connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    // Focus, double click and the loop toggle's mouse-down arrive through
+    // eventFilter().
+    Text1->installEventFilter(this);
+    CheckLoop->installEventFilter(this);
 }
 
 FrmPiano::~FrmPiano()
@@ -201,8 +225,10 @@ void FrmPiano::buildUpperArea()
     place(ImageVolumePtr, 5700, 250, 180, 195);
 
     // The slider's track: a bordered label too thin to show its caption.
-    Label2 = new QLabel(QStringLiteral("Label2"), Picture2);
+    // The caption "Label2" has no room to show on the thin track.
+    Label2 = new QLabel(Picture2);
     Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAccessibleName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::Box);
     Label2->setLineWidth(1);
     setBackColour(Label2, bgr(trackBlue));

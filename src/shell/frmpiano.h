@@ -75,6 +75,45 @@ public:
     void lblVolume_MouseMove(double x);
     void lblVolume_MouseUp();
 
+    // ---- Instruments and output devices (frmpiano_instruments.cpp, frmpiano_devices.cpp)
+    void LoadInstrumentCatalogue();  // returns normally; a failure ends start-up cleanly
+    void FillDeviceMenu();
+    void lblInstrument_Click();
+    void lblDevice_Click();
+    void mnuDevice_Click(int index);
+
+    // ---- Recordings panel, recorder and player (frmpiano_panel.cpp,
+    //      frmpiano_recorder.cpp, frmpiano_player.cpp)
+    void ImageShowPlayer_Click();
+    void File1_Click();
+    void Text1_DblClick();
+    void LabelDel_Click();
+    void ImageRec_Click();
+    void Timer1_Timer();
+    void ImagePlay_Click();
+    void CheckLoop_MouseDown();
+    void CheckLoop_Click();
+    // Writing steps of a recording, run by the key and pad handlers after
+    // they passed the key or drum on; they do nothing when not recording.
+    void recordPress(int code);
+    void recordRelease(int code);
+    void recordDrum(int note);
+    // Branches of the stop action, in this order; each acts only when its
+    // image's border marks its activity as running.
+    void stopPlayback();
+    void stopRecording();
+    // Closes the one data file (the recording being written or read).
+    void closeDataFile();
+
+    // ---- Demo song (frmpiano_song.cpp)
+    void ImageMusic_Click();
+    void Timer2_Timer();
+    void stopSong();
+
+    // ---- About window (frmpiano_about.cpp)
+    void LabelCC_Click();
+    void LabelHelp_Click();
+
     // Controls, named as in the window's design. Positions are in twips.
     PictureBox* Picture2 = nullptr;
     QPushButton* CommandSetfocus = nullptr;
@@ -136,6 +175,7 @@ private:
     void setDrumIndicator(int index, std::uint32_t colour) override;
 
     void buildControls();
+    void connectHandlers();
     void buildUpperArea();
     void buildPanel();
     void buildKeys();

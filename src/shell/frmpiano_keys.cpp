@@ -7,7 +7,9 @@
 #include "shell/twips.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -31,6 +33,8 @@ void FrmPiano::CommandKey_MouseDown(int index)
         key->setBackColour(bgr(backgroundColourAt(10, 500)));
     }
     Form_KeyDown(static_cast<std::int16_t>(index), 1);
+    // Written even when the key-down was filtered out as a repeat.
+    recordPress(index);
 }
 
 void FrmPiano::CommandKey_MouseUp(int index)
@@ -39,6 +43,7 @@ void FrmPiano::CommandKey_MouseUp(int index)
     if (m_edition.paintsPressedKey && m_savedKeyBackColor.isValid())
         key->setBackColour(m_savedKeyBackColor);
     Form_KeyUp(static_cast<std::int16_t>(index), 1);
+    recordRelease(index);
 }
 
 void FrmPiano::Text1_GotFocus()
@@ -64,8 +69,29 @@ void FrmPiano::changeEvent(QEvent* event)
 
 bool FrmPiano::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
         return handleKeyEvent(watched, event);
+    case QEvent::FocusIn:
+        if (watched == Text1)
+            Text1_GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (watched == Text1)
+            Text1_LostFocus();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == Text1)
+            Text1_DblClick();
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == CheckLoop)
+            CheckLoop_MouseDown();
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

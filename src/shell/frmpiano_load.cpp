@@ -42,7 +42,11 @@ void FrmPiano::Form_Load()
         return;
 
     // The key tables are compiled in; nothing to build at run time.
+    FillDeviceMenu();
     m_port.OpenMidiOut();
+    if (m_unloading)
+        return;
+    LoadInstrumentCatalogue();
     if (m_unloading)
         return;
 
@@ -91,12 +95,24 @@ void FrmPiano::Form_Unload()
         ImageStopRec_Click();
     } catch (...) {
     }
+    try {
+        closeDataFile();
+    } catch (...) {
+    }
     if (m_services.endProgram)
         m_services.endProgram();
 }
 
+// The stop action: playback, recording and demo song branches in that
+// order. A failure in one never keeps the others from running.
 void FrmPiano::ImageStopRec_Click()
 {
+    for (auto branch : {&FrmPiano::stopPlayback, &FrmPiano::stopRecording, &FrmPiano::stopSong}) {
+        try {
+            (this->*branch)();
+        } catch (...) {
+        }
+    }
 }
 
 } // namespace zembrak

@@ -43,6 +43,10 @@ void FrmPiano::ImageDrum_Click(std::int16_t index)
         m_port.NoteOn(9, index, 127);
     } catch (...) {
     }
+    try {
+        recordDrum(index);
+    } catch (...) {
+    }
 }
 
 void FrmPiano::lblVolume_MouseDown(double x)

@@ -16,7 +16,8 @@ namespace {
 void sendKey(QWidget* target, QEvent::Type type, int key, bool autoRepeat = false,
              Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QKeyEvent event(type, key, mods, QString(), autoRepeat);
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key).toLower()) : QString();
+    QKeyEvent event(type, key, mods, text, autoRepeat);
     QApplication::sendEvent(target, &event);
 }
 
@@ -174,6 +175,25 @@ private slots:
         press(*h.window, Qt::Key_Z);
         release(*h.window, Qt::Key_Z);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(h.window->CommandSetfocus));
+    }
+
+    void typingANameSilencesKeysAndReleasesHeldOnes()
+    {
+        WindowHarness h;
+        h.load();
+        press(*h.window, Qt::Key_Z);
+        h.window->Text1->setFocus();
+        QVERIFY(h.window->engine().typingName);
+        // Z's note stopped as the field took the focus; typing plays nothing.
+        release(*h.window, Qt::Key_Z);
+        press(*h.window, Qt::Key_X);
+        release(*h.window, Qt::Key_X);
+        QCOMPARE(h.midi.delivered(), (Messages{noteOn(0, 48, 127), noteOff(0, 48)}));
+        QCOMPARE(h.window->Text1->text(), QStringLiteral("x"));
+        h.window->CommandKey.at(90)->setFocus();
+        QVERIFY(!h.window->engine().typingName);
+        press(*h.window, Qt::Key_X);
+        QCOMPARE(h.midi.delivered().back(), noteOn(0, 50, 127));
     }
 
     void losingTheActivationReleasesHeldKeys()
