@@ -6,6 +6,7 @@
 #include "platform/eventpump.h"
 #include "platform/folders.h"
 #include "platform/messageboxes.h"
+#include "song/sequencer.h"
 #include "play/keyboardengine.h"
 #include "play/volumeslider.h"
 #include "shell/edition.h"
@@ -46,6 +47,7 @@ struct Services {
     EventPump& pump;
     Folders& folders;
     std::function<void()> endProgram;  // ends the process at once
+    Sequencer* sequencer = nullptr;     // plays the demo song
 };
 
 // The main window. Handlers carry the names of the controls and events they
@@ -109,6 +111,7 @@ public:
     void ImageMusic_Click();
     void Timer2_Timer();
     void stopSong();
+    std::string songPath() const;
 
     // ---- About window (frmpiano_about.cpp)
     void LabelCC_Click();
@@ -186,6 +189,7 @@ private:
     void ShadeBackground();
     void setCompactHeight();
     bool handleKeyEvent(QObject* watched, QEvent* event);
+    int sendSongCommand(const std::string& command, char* buffer);
 
     Services m_services;
     Edition m_edition;

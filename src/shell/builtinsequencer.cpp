@@ -1,0 +1,21 @@
+#include "shell/builtinsequencer.h"
+
+#include "song/fluidsequencer.h"
+
+namespace zembrak {
+
+BuiltinSequencer::BuiltinSequencer(FluidSynthEngine& engine) : m_engine(engine) {}
+
+BuiltinSequencer::~BuiltinSequencer() = default;
+
+int BuiltinSequencer::sendString(const std::string& command, char* returnBuffer, int bufferLength)
+{
+    if (!m_sequencer) {
+        if (!m_engine.isStarted() && !m_engine.start())
+            return errorCode(SequencerError::CannotPlay);
+        m_sequencer = std::make_unique<FluidSequencer>(m_engine.synth());
+    }
+    return m_sequencer->sendString(command, returnBuffer, bufferLength);
+}
+
+} // namespace zembrak
