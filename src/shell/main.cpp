@@ -3,6 +3,7 @@
 #include "midi/fluidsynthengine.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
+#include "shell/builtinsequencer.h"
 #include "shell/edition.h"
 #include "shell/frmpiano.h"
 #include "shell/qteventpump.h"
@@ -52,12 +53,14 @@ int main(int argc, char** argv)
     zembrak::FluidSynthEngine synthesiser;
     zembrak::RtMidiOutputs externalPorts;
     zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
+    zembrak::BuiltinSequencer sequencer(synthesiser);
 
     zembrak::Services services{midi, messages, clock, pump, folders, [] {
                                    // All windows go at once; no further events run.
                                    std::fflush(nullptr);
                                    ::_exit(0);
-                               }};
+                               },
+                               &sequencer};
     zembrak::FrmPiano window(services, edition, tempFolder);
     window.Form_Load();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "doubles/manualtime.h"
 #include "doubles/recordingeventpump.h"
 #include "doubles/recordingmidioutput.h"
+#include "doubles/recordingsequencer.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "shell/frmpiano.h"
 
@@ -30,13 +31,13 @@ private:
 // message stamps, real event pumps so queued Qt events run where they would.
 struct WindowHarness {
     explicit WindowHarness(Edition edition = Edition::main())
-        : folders(dir.path().toStdString() + "/"), midi(&time), clock(&time, 36000.0f), pump(&time)
+        : folders(dir.path().toStdString() + "/"), midi(&time), clock(&time, 36000.0f), pump(&time), sequencer(&time)
     {
         QDir(dir.path()).mkpath(QStringLiteral("tmp"));
         QDir(dir.path()).mkpath(QStringLiteral("recordings"));
         pump.realPump = [] { QCoreApplication::processEvents(); };
         window = std::make_unique<FrmPiano>(
-            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }}, std::move(edition),
+            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }, &sequencer}, std::move(edition),
             folders.tempFolder());
     }
 
@@ -45,6 +46,8 @@ struct WindowHarness {
         window->Form_Load();
         midi.clear();
         pump.log.clear();
+        pump.sleeps.clear();
+        pump.pumps = 0;
     }
 
     QTemporaryDir dir;
@@ -54,6 +57,7 @@ struct WindowHarness {
     ScriptedMessageBoxes boxes;
     FakeClock clock;
     RecordingEventPump pump;
+    RecordingSequencer sequencer;
     int programEnded = 0;
     std::unique_ptr<FrmPiano> window;
 };
