@@ -104,6 +104,10 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (forwarding || !widget || widget->window() != this)
         return false;
+    // While a modal window (the about window, a message box) is open, this
+    // window takes no input.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(*key);
