@@ -122,9 +122,9 @@ void FrmPiano::connectHandlers()
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     QObject::connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     // Focus, double click and the loop toggle's mouse-down arrive through
-    // eventFilter().
-    Text1->installEventFilter(this);
-    CheckLoop->installEventFilter(this);
+    // eventFilter(), which the application filter installed in the
+    // constructor already calls for every control: a filter of their own
+    // would run it twice per event, and the loop toggle would switch back.
 }
 
 FrmPiano::~FrmPiano()
