@@ -58,6 +58,14 @@ bool Player::requestStop()
     return true;
 }
 
+void Player::closeFile()
+{
+    if (!m_playing)
+        return;
+    m_fileClosed = true;
+    m_reader.close();
+}
+
 void Player::wait(const std::string& line)
 {
     if (const auto ms = playbackWait(readNumber(line)))
@@ -74,7 +82,7 @@ void Player::showCannotRead(const std::string& path, const std::string& reason)
 
 Player::PassEnd Player::playPass(const std::string& path, bool& pumped)
 {
-    RecordingReader reader;
+    RecordingReader& reader = m_reader;
     if (!reader.open(path)) {
         showCannotRead(path, reader.error());
         return PassEnd::CannotRead;
@@ -110,6 +118,7 @@ Player::PassEnd Player::playPass(const std::string& path, bool& pumped)
         m_pump.pumpEvents();
         pumped = true;
     }
+    reader.close();
     if (!reader.error().empty()) {
         showCannotRead(path, reader.error());
         return PassEnd::CannotRead;
@@ -143,17 +152,18 @@ Player::PlayResult Player::play()
             result = PlayResult::CannotRead;
             break;
         }
-        if (!m_host.loopOn() || m_stopRequested)
+        if (m_fileClosed || !m_host.loopOn() || m_stopRequested)
             break;
         if (!pumped) {
             // No record was complete, so no events were pumped in this pass.
             m_pump.sleep(kIdlePassMs);
             m_pump.pumpEvents();
-            if (!m_host.loopOn() || m_stopRequested)
+            if (m_fileClosed || !m_host.loopOn() || m_stopRequested)
                 break;
         }
     }
     m_stopRequested = false;
+    m_fileClosed = false;
     m_playing = false;
     m_host.setPlaying(false);
     return result;

@@ -3,6 +3,7 @@
 #include "platform/eventpump.h"
 #include "platform/messageboxes.h"
 #include "recorder/playerhost.h"
+#include "recorder/recordingreader.h"
 
 #include <optional>
 #include <string>
@@ -48,6 +49,10 @@ public:
     // that ends the current record, and the next record is still played.
     bool requestStop();
 
+    // The window's close handler closes its one data file: the pass being
+    // read ends where it is and no further pass starts.
+    void closeFile();
+
     bool isPlaying() const { return m_playing; }
     bool stopRequested() const { return m_stopRequested; }
 
@@ -62,6 +67,8 @@ private:
     MessageBoxes& m_boxes;
     bool m_playing = false;
     bool m_stopRequested = false;
+    bool m_fileClosed = false;
+    RecordingReader m_reader;  // the file of the pass being played
 };
 
 } // namespace zembrak

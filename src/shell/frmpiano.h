@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 #include <QRectF>
 #include <string>
@@ -34,6 +35,9 @@ namespace zembrak {
 
 class EventLabel;
 class ImageWidget;
+class Recorder;
+class WindowPlayback;
+struct StepResult;
 class PianoKeyButton;
 class PictureBox;
 class ShapeWidget;
@@ -201,6 +205,18 @@ private:
     std::map<const QWidget*, QRectF> m_twipPlaces;
     bool m_loaded = false;
     bool m_unloading = false;
+
+    // ---- Recordings panel, recorder and player
+    void refreshFile1();
+    void showStepFailure(const StepResult& step);
+    // Made at first use. A step or a playback holds its own reference while
+    // it runs, so that a window destroyed in one of their pumps does not
+    // take them down under a running loop.
+    std::shared_ptr<Recorder> recorder();
+    std::shared_ptr<WindowPlayback> playback();
+    std::shared_ptr<Recorder> m_recorder;
+    std::shared_ptr<WindowPlayback> m_playback;
+    bool m_file1Read = false;  // File1 lists its folder from the first opening on
 };
 
 } // namespace zembrak
