@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/devicemenu.h"
 #include "midi/midioutput.h"
 #include "midi/vbmidi.h"
 #include "platform/clock.h"
@@ -10,6 +11,7 @@
 #include "play/keyboardengine.h"
 #include "play/volumeslider.h"
 #include "shell/edition.h"
+#include "shell/form1.h"
 
 #include <QWidget>
 
@@ -217,6 +219,14 @@ private:
     std::shared_ptr<Recorder> m_recorder;
     std::shared_ptr<WindowPlayback> m_playback;
     bool m_file1Read = false;  // File1 lists its folder from the first opening on
+
+private:
+    // ---- Instruments and output devices
+    Form1& form1();  // the instrument window, loaded (hidden) on first use
+    void List1_Click(int index);
+    void showDeviceChecks();
+    std::unique_ptr<Form1> m_form1;
+    DeviceMenu m_deviceMenu;
 };
 
 } // namespace zembrak

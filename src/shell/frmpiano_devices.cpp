@@ -1,10 +1,67 @@
 // Output device menu of the main window.
 #include "shell/frmpiano.h"
 
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+
 namespace zembrak {
 
-void FrmPiano::FillDeviceMenu() {}
-void FrmPiano::lblDevice_Click() {}
-void FrmPiano::mnuDevice_Click(int) {}
+namespace {
+
+// An '&' in a device name would otherwise mark a shortcut letter and vanish.
+QString menuText(const std::string& caption)
+{
+    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+// Lists the outputs (entry i for device i - 1) and picks the preferred one.
+// Runs once, at start-up; the port is opened by the load sequence afterwards.
+void FrmPiano::FillDeviceMenu()
+{
+    m_port.midiDeviceId = m_deviceMenu.fill(m_services.midi, m_port.midiDeviceId);
+
+    QMenu* menu = mnuMain[3];
+    const auto& entries = m_deviceMenu.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* action = i == 0 ? mnuDevice[0] : menu->addAction(QString());
+        if (i > 0)
+            mnuDevice.push_back(action);
+        action->setText(menuText(entries[i].caption));
+        action->setCheckable(true);
+        const int index = static_cast<int>(i);
+        QObject::connect(action, &QAction::triggered, this, [this, index] { mnuDevice_Click(index); });
+    }
+    showDeviceChecks();
+}
+
+void FrmPiano::showDeviceChecks()
+{
+    const auto& entries = m_deviceMenu.entries();
+    for (std::size_t i = 0; i < mnuDevice.size(); ++i)
+        mnuDevice[i]->setChecked(i < entries.size() && entries[i].checked);
+}
+
+// Pops the device menu up at the pointer; a choice arrives as
+// mnuDevice_Click, a dismissal does nothing.
+void FrmPiano::lblDevice_Click()
+{
+    mnuMain[3]->popup(QCursor::pos());
+}
+
+// Switches the output to device index - 1 and sends the chosen instrument
+// there, so that the new device plays what the label says.
+void FrmPiano::mnuDevice_Click(int index)
+{
+    m_port.CloseMidiOut();
+    m_port.midiDeviceId = m_deviceMenu.choose(index);
+    showDeviceChecks();
+    m_port.OpenMidiOut();
+    const int instrument = m_form1 ? m_form1->selectedIndex() : -1;
+    if (instrument >= 0)
+        m_port.SetInstrument(0, static_cast<std::int16_t>(instrument));
+}
 
 } // namespace zembrak
