@@ -129,6 +129,12 @@ bool FluidSynthEngine::loadSoundFont()
     for (const auto& path : m_config.soundFonts) {
         if (!readable(path))
             continue;
+        // Anything else would go on to FluidSynth's DLS loader, which prints
+        // its complaints on the terminal.
+        if (!fluid_is_soundfont(path.c_str())) {
+            broken.push_back(path);
+            continue;
+        }
         const int id = fluid_synth_sfload(m_synth, path.c_str(), 1);
         if (id != FLUID_FAILED) {
             m_soundFontId = id;

@@ -27,16 +27,19 @@ public:
         // No audio driver at all: the caller pulls the audio with render().
         bool renderOnly = false;
 
-        // Low latency without dropouts on a busy machine. PulseAudio (and
-        // PipeWire through it) buffers one period of 256 frames, 5.3 ms at
-        // 48 kHz; a note waits for the period being rendered, so key to sound
-        // is about 11 ms (measured on a PulseAudio null sink: 5.3 ms buffer
-        // plus 5.3 ms render period). ALSA takes periods x period-size as
-        // its buffer: 3 x 5.3 ms. 48 kHz is what most devices and PipeWire run
-        // at, so no resampling is added.
+        // Key to sound about 10 to 15 ms. FluidSynth's PulseAudio output (also
+        // what PipeWire desktops use) buffers exactly one period, and a note
+        // waits for the period being rendered, so the period size alone sets
+        // both the latency and the margin against dropouts. Measured on a
+        // PulseAudio null sink at 48 kHz, note sent to sound at the sink:
+        //   256 frames:  median  7.5 ms, max 10.5 ms, many dropouts under load
+        //   384 frames:  median 11   ms, max 15   ms, few dropouts under load
+        //   512 frames:  median 12.5 ms, max 17.5 ms, fewest dropouts
+        // ALSA takes periods x period-size as its buffer: 2 x 8 ms. 48 kHz is
+        // what most devices and PipeWire run at, so nothing is resampled.
         double sampleRate = 48000.0;
-        int periodSize = 256;
-        int periods = 3;
+        int periodSize = 384;
+        int periods = 2;
     };
 
     struct Latency {

@@ -32,12 +32,27 @@ TEST(FluidSynthEngine, StartsOnlyWhenAskedAndRendersOnlyThen)
     EXPECT_NE(engine.synth(), nullptr);
     EXPECT_TRUE(engine.render(left, right, 64));
     EXPECT_TRUE(engine.start()); // already running: nothing to do
+}
+
+TEST(FluidSynthEngine, ReportsTheLatencySettingsInForce)
+{
+    FluidSynthEngine::Config config = renderOnly();
+    config.sampleRate = 44100;
+    config.periodSize = 128;
+    config.periods = 4;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
 
     const auto latency = engine.latency();
     EXPECT_EQ(latency.audioDriver, "");
-    EXPECT_EQ(latency.sampleRate, 48000.0);
-    EXPECT_EQ(latency.periodSize, 256);
-    EXPECT_NEAR(latency.periodMs(), 5.33, 0.01);
+    EXPECT_EQ(latency.sampleRate, 44100.0);
+    EXPECT_EQ(latency.periodSize, 128);
+    EXPECT_EQ(latency.periods, 4);
+    EXPECT_NEAR(latency.periodMs(), 2.90, 0.01);
+    // Rendering runs at that rate: 440 Hz stays 440 Hz.
+    engine.send({{0x90, 69, 127}, 3});
+    test::RenderedAudio::render(engine, 0.05);
+    EXPECT_NEAR(test::RenderedAudio::render(engine, 0.25).fundamentalHz(), 440.0, 11.0);
 }
 
 TEST(FluidSynthEngine, FallsBackToTheNextSoundFont)
@@ -57,9 +72,10 @@ TEST(FluidSynthEngine, SoundFontThatIsNotOneSaysSo)
     config.soundFonts = {path.string()};
     FluidSynthEngine engine(config);
 
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(engine.start());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(engine.error(), "SoundFont could not be loaded: " + path.string());
-    EXPECT_FALSE(engine.errorDetails().empty());
     std::filesystem::remove(path);
 }
 
