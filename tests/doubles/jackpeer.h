@@ -118,6 +118,11 @@ public:
         return readMessages();
     }
 
+    // Ends the dump client alone: its port vanishes while the server runs.
+    void stopDump() { stopProcess(m_dump); }
+    // Ends the server (and so every client's connection to it).
+    void stopServer() { stopProcess(m_server); }
+
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const
     {

@@ -1,6 +1,10 @@
+#include "doubles/jackpeer.h"
 #include "midi/rtmidioutputs.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include <cstdlib>
 #include <optional>
@@ -61,6 +65,64 @@ TEST_F(NoJackServer, DefaultApisNeverThrowOrPrint)
     EXPECT_NO_THROW(outputs.open(names.size(), error));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(error.empty());
+}
+
+// A port that goes away while open: sending and closing neither crash nor
+// hang, and opening it again says it is gone.
+TEST(RtMidiOutputsJack, VanishedPortIsHarmless)
+{
+    test::JackPeer peer;
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No JACK peer on this machine: " << whyNot;
+
+    RtMidiOutputs outputs({RtMidiOutputs::Api::Jack});
+    const auto names = outputs.list();
+    const auto it = std::find(names.begin(), names.end(), test::JackPeer::kDumpPort);
+    ASSERT_NE(it, names.end());
+    const auto index = static_cast<std::size_t>(it - names.begin());
+
+    std::string error;
+    auto connection = outputs.open(index, error);
+    ASSERT_NE(connection, nullptr) << error;
+    const std::uint8_t noteOn[] = {0x90, 0x30, 0x7F};
+    connection->send(noteOn, 3);
+    EXPECT_EQ(peer.received(1), std::vector<test::JackPeer::Message>{"90 30 7f"});
+
+    peer.stopDump();
+    const auto start = std::chrono::steady_clock::now();
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 100; ++i)
+        connection->send(noteOn, 3);
+    connection.reset();
+    EXPECT_EQ(outputs.open(index, error), nullptr);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_NE(error.find("no longer available"), std::string::npos) << error;
+}
+
+TEST(RtMidiOutputsJack, ServerGoingAwayIsHarmless)
+{
+    test::JackPeer peer;
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No JACK peer on this machine: " << whyNot;
+
+    RtMidiOutputs outputs({RtMidiOutputs::Api::Jack});
+    const auto names = outputs.list();
+    ASSERT_FALSE(names.empty());
+    std::string error;
+    auto connection = outputs.open(0, error);
+    ASSERT_NE(connection, nullptr) << error;
+
+    peer.stopServer();
+    const auto start = std::chrono::steady_clock::now();
+    ::testing::internal::CaptureStderr();
+    const std::uint8_t noteOn[] = {0x90, 0x30, 0x7F};
+    connection->send(noteOn, 3);
+    connection.reset();
+    EXPECT_EQ(outputs.open(0, error), nullptr);
+    EXPECT_TRUE(outputs.list().empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 } // namespace
