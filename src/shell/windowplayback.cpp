@@ -14,6 +14,12 @@ namespace zembrak {
 WindowPlayback::WindowPlayback(FrmPiano& window, Folders& folders, EventPump& pump, MessageBoxes& boxes)
     : m_window(&window), m_folders(folders), m_player(*this, pump, boxes)
 {
+    m_windowGone = QObject::connect(&window, &QObject::destroyed, [this] { m_player.closeFile(); });
+}
+
+WindowPlayback::~WindowPlayback()
+{
+    QObject::disconnect(m_windowGone);
 }
 
 int WindowPlayback::entryCount()

@@ -16,12 +16,15 @@ class FrmPiano;
 // list, the keyboard engine, the port, the loop toggle and the images.
 //
 // The window may be closed, or even destroyed, in one of the player's
-// pumps. Every call checks that the window is still there; without it the
-// list reads as unselected and the loop as off, so the player ends without
-// touching anything.
+// pumps. A window that goes closes the file being played, as its close
+// handler would, so the player ends after the pump; and every call checks
+// that the window is still there, so nothing of it is touched afterwards.
 class WindowPlayback : public PlayerHost {
 public:
     WindowPlayback(FrmPiano& window, Folders& folders, EventPump& pump, MessageBoxes& boxes);
+    ~WindowPlayback() override;
+    WindowPlayback(const WindowPlayback&) = delete;
+    WindowPlayback& operator=(const WindowPlayback&) = delete;
 
     Player& player() { return m_player; }
 
@@ -38,6 +41,7 @@ private:
     QPointer<FrmPiano> m_window;
     Folders& m_folders;
     Player m_player;
+    QMetaObject::Connection m_windowGone;
 };
 
 } // namespace zembrak
