@@ -180,8 +180,10 @@ void Form1::setListColour(const QColor& colour)
 
 void Form1::open()
 {
-    show();
-    raise();
+    if (isVisible())
+        raise();
+    else
+        show();
     activateWindow();
     List1->setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -3,6 +3,7 @@
 #include "platform/messageboxes.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace zembrak::test {
@@ -13,10 +14,14 @@ class ScriptedMessageBoxes : public MessageBoxes {
 public:
     std::vector<MessageRequest> shown;
     std::deque<MessageAnswer> answers;
+    // Runs while the box is "up", as the user's events would in its loop.
+    std::function<void()> whileShown;
 
     MessageAnswer show(const MessageRequest& request) override
     {
         shown.push_back(request);
+        if (whileShown)
+            whileShown();
         if (!answers.empty()) {
             const auto a = answers.front();
             answers.pop_front();

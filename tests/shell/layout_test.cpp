@@ -103,6 +103,10 @@ private slots:
     void windowLookAndHiddenParts()
     {
         WindowHarness h;
+        // First entries of the hidden menus as designed; start-up gives them
+        // the first drum name and the default output's name.
+        QCOMPARE(h.window->mnuDrum.at(0)->text(), QStringLiteral("Drum"));
+        QCOMPARE(h.window->mnuDevice.at(0)->text(), QStringLiteral("Device"));
         h.load();
         auto& w = *h.window;
         QCOMPARE(w.windowTitle(), QStringLiteral(" Zembrak"));
@@ -113,9 +117,7 @@ private slots:
         QCOMPARE(w.LabelCC->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(w.LabelCC->cursor().hotSpot(), QPoint(0, 0));
         QCOMPARE(w.mnuMain.at(1)->title(), QStringLiteral("Drum"));
-        QCOMPARE(w.mnuDrum.at(0)->text(), QStringLiteral("Drum"));
         QCOMPARE(w.mnuMain.at(3)->title(), QStringLiteral("Device"));
-        QCOMPARE(w.mnuDevice.at(0)->text(), QStringLiteral("Device"));
         QCOMPARE(w.Timer1->interval(), 500);
         QCOMPARE(w.Timer2->interval(), 100);
         QVERIFY(!w.Timer1->isActive() && !w.Timer2->isActive());
