@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
-
 #include <cstdlib>
-#include <optional>
-#include <unistd.h>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
+#include <unistd.h>
 
 namespace zembrak {
 namespace {
@@ -89,6 +89,14 @@ TEST(RtMidiOutputsJack, VanishedPortIsHarmless)
     EXPECT_EQ(peer.received(1), std::vector<test::JackPeer::Message>{"90 30 7f"});
 
     peer.stopDump();
+    // The server notices the client's end a moment later.
+    RtMidiOutputs watcher({RtMidiOutputs::Api::Jack});
+    const auto listed = [&watcher] {
+        const auto now = watcher.list();
+        return std::find(now.begin(), now.end(), test::JackPeer::kDumpPort) != now.end();
+    };
+    for (int i = 0; i < 100 && listed(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto start = std::chrono::steady_clock::now();
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i)
