@@ -17,7 +17,7 @@ namespace {
 
 // Audio threads of the libraries log too, hence the lock.
 struct ErrorStore {
-    static constexpr std::size_t kKept = 48;
+    static constexpr std::size_t kKept = 128;
     std::mutex mutex;
     std::deque<std::pair<std::uint64_t, std::string>> errors;
     std::uint64_t last = 0;
