@@ -180,6 +180,8 @@ void Form1::setListColour(const QColor& colour)
 
 void Form1::open()
 {
+    // A press whose release went elsewhere must not hold back the next pick.
+    m_mouseHeld = false;
     if (isVisible())
         raise();
     else
