@@ -105,6 +105,10 @@ bool FluidSynthEngine::createSynth()
     // Samples of a preset load when a channel selects it: start-up takes a
     // fifth of the time and memory of loading the whole General MIDI set.
     fluid_settings_setint(m_settings, "synth.dynamic-sample-loading", 1);
+    // FluidSynth's default gain (0.2) leaves a full-velocity note at about
+    // -26 dBFS: too quiet next to other programs. 0.5 keeps a ten-note chord
+    // with drums clear of clipping.
+    fluid_settings_setnum(m_settings, "synth.gain", 0.5);
     fluid_settings_setnum(m_settings, "synth.sample-rate", m_config.sampleRate);
     fluid_settings_setint(m_settings, "audio.period-size", m_config.periodSize);
     fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
