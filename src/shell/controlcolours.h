@@ -23,4 +23,15 @@ inline void setControlBackColour(QWidget* control, const QColor& colour)
     control->setAutoFillBackground(true);
 }
 
+// The text colour of a control, 0xBBGGRR, for every role a control may draw
+// its text with.
+inline void setControlTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    control->setPalette(pal);
+}
+
 } // namespace zembrak

@@ -2,6 +2,7 @@
 #include "shell/frmpiano.h"
 
 #include "play/keytables.h"
+#include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
 #include "shell/picturebox.h"
@@ -44,25 +45,6 @@ QFont symbolFont(double points)
     return font;
 }
 
-void setTextColour(QWidget* w, std::uint32_t colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, bgr(colour));
-    pal.setColor(QPalette::Text, bgr(colour));
-    pal.setColor(QPalette::ButtonText, bgr(colour));
-    w->setPalette(pal);
-}
-
-void setBackColour(QWidget* w, QColor colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
-    pal.setColor(QPalette::Button, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 EventLabel* transparentLabel(const QString& caption, QWidget* parent, const char* name)
 {
     auto* label = new EventLabel(caption, parent);
@@ -96,7 +78,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
     setObjectName(QStringLiteral("frmPiano"));
     setWindowTitle(QStringLiteral(" Zembrak"));
     setWindowIcon(programIcon());
-    setBackColour(this, Qt::black);
+    setControlBackColour(this, Qt::black);
     // Fixed border: the design size until the load sequence sets the height.
     setFixedSize(px(m_edition.designClientWidth), px(m_edition.designClientHeight));
     buildControls();
@@ -199,7 +181,7 @@ void FrmPiano::buildUpperArea()
 
     lblInstrument = transparentLabel(QStringLiteral(">>"), Picture2, "lblInstrument");
     lblInstrument->setFont(textFont(m_edition.smallFontPt));
-    setTextColour(lblInstrument, 0xE0E0E0);
+    setControlTextColour(lblInstrument, bgr(0xE0E0E0));
     lblInstrument->setCursor(hand);
     lblInstrument->setToolTip(QStringLiteral("Select Instrument"));
     place(lblInstrument, 885, 250, 180, 210);
@@ -209,7 +191,7 @@ void FrmPiano::buildUpperArea()
 
     lblDevice = transparentLabel(glyphs::device, Picture2, "lblDevice");
     lblDevice->setFont(symbolFont(m_edition.largeFontPt));
-    setTextColour(lblDevice, 0xF6AC5D);
+    setControlTextColour(lblDevice, bgr(0xF6AC5D));
     lblDevice->setToolTip(QStringLiteral("Sound Devices"));
     place(lblDevice, 4605, 250, 180, 225);
 
@@ -231,7 +213,7 @@ void FrmPiano::buildUpperArea()
     Label2->setAccessibleName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::Box);
     Label2->setLineWidth(1);
-    setBackColour(Label2, bgr(trackBlue));
+    setControlBackColour(Label2, bgr(trackBlue));
     Label2->setFont(textFont(m_edition.smallFontPt));
     place(Label2, 5025, 330, 855, 45);
 
@@ -251,14 +233,14 @@ void FrmPiano::buildUpperArea()
 
     LabelHelp = transparentLabel(glyphs::arrowhead, Picture2, "LabelHelp");
     LabelHelp->setFont(symbolFont(12));
-    setTextColour(LabelHelp, keyboardFrameColour);
+    setControlTextColour(LabelHelp, bgr(keyboardFrameColour));
     LabelHelp->setCursor(hand);
     LabelHelp->setToolTip(QStringLiteral("About & Web Site"));
     place(LabelHelp, 5820, 1845, 195, 255);
 
     LabelCC = transparentLabel(QStringLiteral(" Quendle"), Picture2, "LabelCC");
     LabelCC->setFont(textFont(m_edition.smallFontPt));
-    setTextColour(LabelCC, keyboardFrameColour);
+    setControlTextColour(LabelCC, bgr(keyboardFrameColour));
     LabelCC->setAlignment(Qt::AlignRight | Qt::AlignTop);
     LabelCC->setCursor(hand);
     place(LabelCC, 4000, 1860, 1740, 230);
@@ -279,16 +261,16 @@ void FrmPiano::buildPanel()
     LabelDel->setObjectName(QStringLiteral("LabelDel"));
     LabelDel->setFont(symbolFont(m_edition.smallFontPt));
     LabelDel->setAlignment(Qt::AlignCenter);
-    setTextColour(LabelDel, panelDark);
-    setBackColour(LabelDel, buttonFace);
+    setControlTextColour(LabelDel, bgr(panelDark));
+    setControlBackColour(LabelDel, buttonFace);
     LabelDel->setToolTip(QStringLiteral("Delete"));
     place(LabelDel, 3675, 2190, 180, 150);
 
     File1 = new QListWidget(Picture2);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setFont(textFont(m_edition.smallFontPt, true));
-    setBackColour(File1, bgr(panelDark));
-    setTextColour(File1, panelText);
+    setControlBackColour(File1, bgr(panelDark));
+    setControlTextColour(File1, bgr(panelText));
     File1->setFrameShape(QFrame::Box);
     place(File1, 825, 2325, 3030, m_edition.file1Height);
 
@@ -305,20 +287,20 @@ void FrmPiano::buildPanel()
         box->setFont(symbolFont(m_edition.smallFontPt));
         // Drawn as a button: the caption on the back colour, no tick box.
         box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 0; height: 0; } QCheckBox { padding: 0; }"));
-        setTextColour(box, text);
+        setControlTextColour(box, bgr(text));
         box->setToolTip(QStringLiteral(""));
         return box;
     };
     CheckLoop = graphicalCheckBox(glyphs::checkMark, "CheckLoop", panelText);
-    setBackColour(CheckLoop, bgr(loopOnBlue));
+    setControlBackColour(CheckLoop, bgr(loopOnBlue));
     CheckLoop->setToolTip(QStringLiteral("Loop"));
     place(CheckLoop, 5265, 2840, 180, 180);
 
     Text1 = new QLineEdit(Picture2);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setFont(textFont(m_edition.smallFontPt));
-    setBackColour(Text1, bgr(panelDark));
-    setTextColour(Text1, panelText);
+    setControlBackColour(Text1, bgr(panelDark));
+    setControlTextColour(Text1, bgr(panelText));
     Text1->setToolTip(QStringLiteral("Recording File"));
     place(Text1, 4270, 3090, 1695, 315);
 
@@ -333,13 +315,13 @@ void FrmPiano::buildPanel()
 
     LabelAve = transparentLabel(QStringLiteral("."), Picture2, "LabelAve");
     LabelAve->setFont(textFont(m_edition.largeFontPt, true));
-    setTextColour(LabelAve, 0xCCCCD5);
+    setControlTextColour(LabelAve, bgr(0xCCCCD5));
     LabelAve->hide();
     place(LabelAve, 5655, 2410, 285, 195);
 
     PictureAve = new QWidget(Picture2);
     PictureAve->setObjectName(QStringLiteral("PictureAve"));
-    setBackColour(PictureAve, bgr(trackBlue));
+    setControlBackColour(PictureAve, bgr(trackBlue));
     PictureAve->hide();
     place(PictureAve, 5390, 2550, 655, 50);
 
