@@ -5,6 +5,7 @@
 
 #include "recorder/recorder.h"
 #include "shell/imagewidget.h"
+#include "shell/recordingslist.h"
 #include "shell/windowplayback.h"
 
 #include <QLineEdit>
@@ -26,7 +27,7 @@ void FrmPiano::ImageRec_Click()
     // The recorder asks its own questions (no name, overwrite, a name that
     // cannot be created); anything but a start leaves the window as it is.
     const auto result = recorder()->start(Text1->text().toStdString(), m_services.folders.recordingsFolder(),
-                                          File1->currentRow());
+                                          selectedRow(*File1));
     if (result != Recorder::StartResult::Started)
         return;
     // ImageRec's border is the recording state that the stop action tests.

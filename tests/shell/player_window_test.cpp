@@ -104,9 +104,9 @@ private slots:
         clickPlay(h);  // empty list: nothing at all
         QVERIFY(h.boxes.shown.empty());
         writeRecording(h, "a.rec", drumRecording({38}));
-        clickStop(h);
         startRecording(h, QStringLiteral("b"));
-        clickStop(h);  // refreshes the list
+        clickStop(h);  // the list is read again, with nothing selected
+        QCOMPARE(listed(h), (QStringList{"a.rec", "b.rec"}));
         clickPlay(h);
         QCOMPARE(h.boxes.shown.size(), size_t(1));
         QCOMPARE(h.boxes.shown[0].text, std::string("Select File"));
