@@ -76,7 +76,7 @@ home_env() {
 # Sets DISPLAY; returns non-zero when there is none to start.
 x_display=
 start_x_server() {
-    command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || return 1
+    command -v Xvfb >/dev/null && command -v xwininfo >/dev/null && command -v xprop >/dev/null || return 1
     local fifo="$scratch/displayfd"
     mkfifo "$fifo"
     # -ac: the program may run as another user; -nolisten tcp keeps it local.
@@ -90,13 +90,16 @@ start_x_server() {
     x_display=":$number"
 }
 
-# True when a viewable top-level window of PROGRAM (the instance name Qt takes
-# from the program file's name, class "Zembrak") is on x_display.
+# True when the main window of PROGRAM is shown on x_display: a viewable
+# top-level window of that instance (Qt takes it from the program file's
+# name) and class "Zembrak" that is not a dialog over another window, such as
+# the message box that says no audio output could be opened.
 window_shown() {
     local id
     for id in $(DISPLAY=$x_display xwininfo -root -children 2>/dev/null |
                 sed -n 's/^ *\(0x[0-9a-f]*\) .*("'"$1"'" "Zembrak").*/\1/p'); do
-        DISPLAY=$x_display xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+        DISPLAY=$x_display xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+        DISPLAY=$x_display xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'not found' && return 0
     done
     return 1
 }

@@ -15,7 +15,7 @@ exec_program=$(desktop_value "$root/usr/share/applications/zembrak.desktop" Exec
 [ -x "$root/usr/bin/$exec_program" ] || fail "Exec=$exec_program is not in the package's /usr/bin"
 
 home_env
-start_x_server || echo "no X server (Xvfb, xwininfo) to see windows on: using the offscreen platform"
+start_x_server || echo "no X server (Xvfb, xwininfo, xprop) to see windows on: using the offscreen platform"
 for program in "${programs[@]}"; do
     starts_and_runs "$program" "${home_env[@]}" "$root/usr/bin/$program"
 done

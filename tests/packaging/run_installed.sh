@@ -24,7 +24,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 runner+=("${home_env[@]}")
 
-start_x_server || echo "no X server (Xvfb, xwininfo) to see windows on: using the offscreen platform"
+start_x_server || echo "no X server (Xvfb, xwininfo, xprop) to see windows on: using the offscreen platform"
 for program in "${programs[@]}"; do
     starts_and_runs "$program" "${runner[@]}" "$prefix/$bindir/$program"
 done
