@@ -1,6 +1,6 @@
 # The Debian package, made by `cpack -G DEB` in the build folder:
 # zembrak_<version>_<architecture>.deb with everything cmake/install.cmake
-# installs, under /usr.
+# installs, under /usr (the DEB generator's own prefix).
 
 include(${CMAKE_CURRENT_LIST_DIR}/install.cmake)
 
@@ -21,7 +21,6 @@ is played with the mouse and plays it back, and has a demo song.
 .
 Two programs are installed: Zembrak, and ZembrakWin98-2000-ME, the legacy
 edition.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -35,5 +34,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fluid-soundfont-gm | timgm6mb-soundfont, fonts-liberation, fonts-dejavu-core")
+
+# `make package_source`: the sources only, without build folders or history.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/\\.cache/")
 
 include(CPack)
