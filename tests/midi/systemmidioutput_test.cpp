@@ -238,6 +238,20 @@ TEST_F(SystemOutput, ClosingSilencesAndReopeningIsAFreshDevice)
     EXPECT_EQ(program, 0);
 }
 
+// The reset that makes an opened synthesiser a fresh device must leave every
+// channel's default instrument loaded: with samples loaded on demand, a reset
+// alone leaves the piano silent until the first program change.
+TEST_F(SystemOutput, DefaultPianoSoundsAtOnceAfterEveryOpen)
+{
+    for (int open = 0; open < 2; ++open) {
+        const MidiHandle handle = openSynthesiser();
+        output.shortMessage(handle, 0x005A3090); // note 48, velocity 90, channel 0
+        EXPECT_GT(render(0.3).peak(), 0.01f) << "open " << open;
+        output.close(handle);
+        render(3.0);
+    }
+}
+
 TEST_F(SystemOutput, MalformedMessagesAreNotPlayed)
 {
     const MidiHandle handle = openSynthesiser();
