@@ -31,6 +31,17 @@ std::string withSeparator(std::string path)
 
 } // namespace
 
+bool UserFolders::isSharedProgramFolder(const std::string& folder)
+{
+    // An installed copy lives beside every other program; run by root it
+    // could write there, but recordings do not belong in /usr/bin.
+    const std::string path = withSeparator(folder);
+    for (const char* shared : {"/usr/", "/bin/", "/sbin/"})
+        if (path.rfind(shared, 0) == 0)
+            return true;
+    return false;
+}
+
 std::string UserFolders::makePrivateTempFolder()
 {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && isPrivateFolder(runtime)) {
@@ -60,7 +71,7 @@ std::string UserFolders::recordingsFolder()
 {
     if (!m_recordings.empty())
         return m_recordings;
-    if (access(m_programFolder.c_str(), W_OK) == 0) {
+    if (access(m_programFolder.c_str(), W_OK) == 0 && !isSharedProgramFolder(m_programFolder)) {
         m_recordings = withSeparator(m_programFolder);
     } else {
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

@@ -20,6 +20,10 @@ public:
     // mkdtemp folder. Empty when neither can be made.
     static std::string makePrivateTempFolder();
 
+    // True for the system's shared program folders (/usr/..., /bin, /sbin),
+    // where recordings never go even when the folder happens to be writable.
+    static bool isSharedProgramFolder(const std::string& folder);
+
 private:
     std::string m_programFolder;
     std::string m_temp;

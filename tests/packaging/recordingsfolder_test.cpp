@@ -138,6 +138,18 @@ TEST_P(RecordingsFolder, BesideTheProgramOnlyWhenTheUserMayWriteThere)
     }
 }
 
+TEST(ProgramFolder, SharedSystemFoldersAreNeverTheRecordingsFolder)
+{
+    struct Case {
+        const char* folder;
+        bool shared;
+    };
+    for (const Case c : {Case{"/usr/bin", true}, Case{"/usr/local/bin/", true}, Case{"/bin", true},
+                         Case{"/sbin", true}, Case{"/home/ann/zembrak/build", false}, Case{"/opt/zembrak", false},
+                         Case{"/usrlocal", false}})
+        EXPECT_EQ(zembrak::UserFolders::isSharedProgramFolder(c.folder), c.shared) << c.folder;
+}
+
 INSTANTIATE_TEST_SUITE_P(ProgramFolder, RecordingsFolder,
                          testing::Values(Case{"UnpackedInTheUsersFolder", true},
                                          Case{"InstalledUnwritable", false}),
