@@ -1,0 +1,169 @@
+#pragma once
+
+#include "doubles/childprocess.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+
+namespace zembrak::test {
+
+// A user-mode PulseAudio server of a test's own, with one null sink, reached
+// only through a socket in a folder of the test. While the object lives,
+// PULSE_SERVER in this process names that socket (whether or not the server
+// runs yet) and clients never start a server of their own, so the test
+// meets neither a user's server nor the machine's sound card.
+class PulseServer {
+public:
+    static constexpr const char* kSink = "zembrak_test";
+
+    PulseServer()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-pulse-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_dir = pattern;
+        std::ofstream(m_dir + "/client.conf") << "autospawn = no\n";
+        save("PULSE_SERVER", m_savedServer);
+        save("PULSE_CLIENTCONFIG", m_savedConfig);
+        ::setenv("PULSE_SERVER", ("unix:" + socket()).c_str(), 1);
+        ::setenv("PULSE_CLIENTCONFIG", (m_dir + "/client.conf").c_str(), 1);
+    }
+    ~PulseServer()
+    {
+        m_recorder.stop();
+        m_server.stop();
+        restore("PULSE_SERVER", m_savedServer);
+        restore("PULSE_CLIENTCONFIG", m_savedConfig);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    PulseServer(const PulseServer&) = delete;
+    PulseServer& operator=(const PulseServer&) = delete;
+
+    std::string socket() const { return m_dir + "/native"; }
+
+    // Starts the server and waits until it takes connections. Answers an
+    // empty text when it does, else why not.
+    std::string start(std::chrono::milliseconds timeout = std::chrono::seconds(10))
+    {
+        const std::string pulseaudio = ChildProcess::find("pulseaudio");
+        if (pulseaudio.empty())
+            return "pulseaudio is not installed (Debian package pulseaudio)";
+        // Its own HOME and runtime folder: nothing of a user's set-up is read.
+        const std::string home = m_dir + "/home";
+        std::filesystem::create_directories(home);
+        const std::string env = "HOME=" + home;
+        const std::string runtime = "XDG_RUNTIME_DIR=" + home;
+        if (!m_server.start({ChildProcess::find("env"), env, runtime, pulseaudio, "-n", "--daemonize=no",
+                             "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
+                             "--log-target=stderr",
+                             "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket(),
+                             "-L", std::string("module-null-sink rate=48000 sink_name=") + kSink},
+                            m_dir + "/server.log"))
+            return "pulseaudio could not be started";
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (m_server.exited())
+                return "pulseaudio stopped at once: " + lastLine(m_dir + "/server.log");
+            if (takesConnections())
+                return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "pulseaudio did not come up: " + lastLine(m_dir + "/server.log");
+    }
+
+    void stop() { m_server.stop(); }
+
+    // Starts recording what the null sink plays (its monitor), 48 kHz mono
+    // signed 16-bit, into a file, and waits until the first samples arrive;
+    // recorded() stops and answers the samples.
+    std::string startRecording()
+    {
+        const std::string parec = ChildProcess::find("parec");
+        if (parec.empty())
+            return "parec is not installed (Debian package pulseaudio-utils)";
+        if (!m_recorder.start({parec, "--server=unix:" + socket(), std::string("--device=") + kSink + ".monitor",
+                               "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=20",
+                               m_dir + "/recorded.raw"},
+                              m_dir + "/parec.log"))
+            return "parec could not be started";
+        // parec takes a moment to connect: wait for its first samples.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::error_code noFile;
+        while (std::filesystem::file_size(m_dir + "/recorded.raw", noFile) == 0 || noFile) {
+            if (m_recorder.exited())
+                return "parec stopped at once: " + lastLine(m_dir + "/parec.log");
+            if (std::chrono::steady_clock::now() > deadline)
+                return "parec recorded nothing: " + lastLine(m_dir + "/parec.log");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+
+    std::vector<float> recorded()
+    {
+        m_recorder.stop();
+        std::ifstream in(m_dir + "/recorded.raw", std::ios::binary);
+        std::vector<float> samples;
+        char pair[2];
+        while (in.read(pair, 2))
+            samples.push_back(static_cast<float>(static_cast<std::int16_t>(
+                                  static_cast<std::uint8_t>(pair[0]) | static_cast<std::uint8_t>(pair[1]) << 8))
+                              / 32768.0f);
+        return samples;
+    }
+
+private:
+    bool takesConnections() const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = socket();
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    static void save(const char* name, std::optional<std::string>& into)
+    {
+        if (const char* value = std::getenv(name))
+            into = value;
+    }
+    static void restore(const char* name, const std::optional<std::string>& value)
+    {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    static std::string lastLine(const std::string& path)
+    {
+        std::ifstream in(path);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty())
+                last = line;
+        return last;
+    }
+
+    std::string m_dir;
+    ChildProcess m_server;
+    ChildProcess m_recorder;
+    std::optional<std::string> m_savedServer;
+    std::optional<std::string> m_savedConfig;
+};
+
+} // namespace zembrak::test

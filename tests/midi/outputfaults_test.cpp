@@ -1,0 +1,149 @@
+// The built-in synthesiser when what it needs is missing: no audio server,
+// no SoundFont. The port says so once ("Open MIDI Out failed" with the
+// reason), the program plays on silently, and choosing the device again once
+// the cause is gone gives sound.
+#include "doubles/pulseserver.h"
+#include "doubles/scriptedmessageboxes.h"
+#include "doubles/scriptedmidiports.h"
+#include "midi/fluidsynthengine.h"
+#include "midi/systemmidioutput.h"
+#include "midi/vbmidi.h"
+#include "renderedaudio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace zembrak {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The port as the main window holds it, over the real system output.
+struct Port {
+    explicit Port(const FluidSynthEngine::Config& config) : engine(config), output(engine, ports), port(output, boxes) {}
+
+    // Everything a player does with a port, none of which may fail or ask.
+    void playSomething()
+    {
+        port.SetInstrument(0, 0);
+        port.NoteOn(0, 60, 127);
+        port.NoteOn(9, 38, 127);
+        port.NoteOff(0, 60);
+    }
+
+    FluidSynthEngine engine;
+    test::ScriptedMidiPorts ports;
+    SystemMidiOutput output;
+    test::ScriptedMessageBoxes boxes;
+    VBMIDI port;
+};
+
+TEST(OutputFaults, NoAudioServerIsSaidOnceAndASecondChoiceAfterItStartsIsHeard)
+{
+    test::PulseServer server;  // nobody serves its socket yet
+    FluidSynthEngine::Config config;
+    config.audioDrivers = {"pulseaudio"};
+    Port p(config);
+
+    const auto before = std::chrono::steady_clock::now();
+    p.port.OpenMidiOut();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s) << "a missing server must not hold up the start";
+    EXPECT_NE(p.port.lastMidiResult, 0);
+    ASSERT_EQ(p.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.boxes.shown[0].text, "Open MIDI Out failed");
+    EXPECT_EQ(p.boxes.shown[0].informative, "No audio output could be opened (tried PulseAudio)");
+    p.playSomething();
+    p.port.CloseMidiOut();
+    EXPECT_EQ(p.boxes.shown.size(), 1u);
+
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    // The device chosen again from the menu: close, open.
+    p.port.CloseMidiOut();
+    p.port.OpenMidiOut();
+    ASSERT_EQ(p.port.lastMidiResult, 0) << p.output.lastOpenError();
+    EXPECT_EQ(p.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.engine.latency().audioDriver, "pulseaudio");
+
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    p.port.NoteOn(0, 69, 127);  // A4, 440 Hz
+    std::this_thread::sleep_for(800ms);
+    p.port.NoteOff(0, 69);
+    std::this_thread::sleep_for(200ms);
+    const std::vector<float> samples = server.recorded();
+
+    const auto loud = std::find_if(samples.begin(), samples.end(), [](float s) { return std::abs(s) > 0.01f; });
+    ASSERT_NE(loud, samples.end()) << "the sink heard nothing in " << samples.size() << " samples";
+    test::RenderedAudio heard;
+    heard.sampleRate = 48000;
+    heard.samples.assign(loud, std::min(samples.end(), loud + 12000));
+    EXPECT_NEAR(heard.fundamentalHz(), 440.0, 11.0);
+}
+
+// A SoundFont path that is missing, unreadable or not a SoundFont; then the
+// real one is put there and the device chosen again.
+struct SoundFontCase {
+    const char* name;
+    void (*make)(const fs::path&);
+    const char* reason;
+};
+
+class SoundFontFault : public ::testing::TestWithParam<SoundFontCase> {};
+
+TEST_P(SoundFontFault, NamesThePathAndAChoiceAfterItIsMendedIsHeard)
+{
+    std::error_code noSoundFont;
+    const fs::path real = fs::canonical(FluidSynthEngine::kDefaultSoundFont, noSoundFont);
+    if (real.empty())
+        GTEST_SKIP() << "No General MIDI SoundFont at " << FluidSynthEngine::kDefaultSoundFont;
+    std::string pattern = (fs::temp_directory_path() / "zembrak-sf-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const fs::path path = folder / "default-GM.sf2";
+    GetParam().make(path);
+
+    FluidSynthEngine::Config config;
+    config.renderOnly = true;
+    config.soundFonts = {path.string()};
+    Port p(config);
+    ::testing::internal::CaptureStderr();
+    p.port.OpenMidiOut();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(p.port.lastMidiResult, 0);
+    ASSERT_EQ(p.boxes.shown.size(), 1u);
+    EXPECT_EQ(p.boxes.shown[0].text, "Open MIDI Out failed");
+    EXPECT_EQ(p.boxes.shown[0].informative, GetParam().reason + path.string());
+    p.playSomething();
+    EXPECT_TRUE(test::RenderedAudio::render(p.engine, 0.1).samples.empty());
+
+    fs::remove_all(path);
+    fs::create_symlink(real, path);
+    p.port.CloseMidiOut();
+    p.port.OpenMidiOut();
+    ASSERT_EQ(p.port.lastMidiResult, 0) << p.output.lastOpenError();
+    EXPECT_EQ(p.boxes.shown.size(), 1u);
+    p.port.NoteOn(0, 69, 127);
+    EXPECT_GT(test::RenderedAudio::render(p.engine, 0.2).peak(), 0.01f);
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputFaults, SoundFontFault,
+    ::testing::Values(
+        SoundFontCase{"Missing", [](const fs::path&) {}, "SoundFont not found or unreadable: "},
+        SoundFontCase{"Empty", [](const fs::path& p) { std::ofstream{p}; }, "SoundFont not found or unreadable: "},
+        SoundFontCase{"AFolder", [](const fs::path& p) { fs::create_directory(p); },
+                      "SoundFont not found or unreadable: "},
+        SoundFontCase{"NotASoundFont", [](const fs::path& p) { std::ofstream{p} << "RIFF, but not sfbk"; },
+                      "SoundFont could not be loaded: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zembrak
