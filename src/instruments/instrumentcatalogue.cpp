@@ -61,6 +61,10 @@ CatalogueReading failure(std::string error)
 
 CatalogueReading readInstrumentCatalogue(const std::string& tempFolder, std::string_view bytes)
 {
+    // Without a folder (none could be made) the name alone would be a path
+    // in whatever the current folder is, whose file of that name would go.
+    if (tempFolder.empty() || tempFolder.front() != '/')
+        return failure("Cannot write the instrument list: there is no private temporary folder");
     const std::string path = tempFolder + std::string(catalogueFileName);
     const std::string cannotWrite = "Cannot write the instrument list to " + path + ": ";
     const std::string cannotRead = "Cannot read the instrument list from " + path + ": ";

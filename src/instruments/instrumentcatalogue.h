@@ -32,7 +32,8 @@ inline constexpr std::string_view catalogueFileName = "PianoInstruments";
 
 // Copies `bytes` into tempFolder + "PianoInstruments", reads the copy back
 // line by line (128 instruments, the empty line, 32 drums) and deletes it.
-// tempFolder ends with the path separator.
+// tempFolder is absolute and ends with the path separator; an empty or
+// relative one is an error, and nothing is written.
 //
 // A file already at that path is deleted and replaced. A symbolic link there
 // is removed, never followed: the copy is created afresh (O_EXCL|O_NOFOLLOW,

@@ -51,12 +51,19 @@ std::string UserFolders::makePrivateTempFolder()
                 return withSeparator(dir);
         }
     }
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/zembrak-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()))
-        return withSeparator(buffer.data());
+    // TMPDIR may name a folder that is gone or not writable: /tmp then, or
+    // the program would be left without a private folder.
+    std::vector<std::string> bases;
+    if (const char* base = std::getenv("TMPDIR"); base && *base)
+        bases.emplace_back(base);
+    bases.emplace_back("/tmp");
+    for (const std::string& base : bases) {
+        const std::string pattern = base + "/zembrak-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (mkdtemp(buffer.data()))
+            return withSeparator(buffer.data());
+    }
     return {};
 }
 

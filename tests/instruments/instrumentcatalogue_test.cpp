@@ -121,6 +121,21 @@ TEST_F(InstrumentCatalogueFile, NeverWritesThroughAPlantedLink)
     fs::remove_all(outside);
 }
 
+// With no temporary folder the bare name would be a path in the current
+// folder: a file of that name there was deleted and replaced.
+TEST_F(InstrumentCatalogueFile, NoFolderTouchesNothingInTheCurrentFolder)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(m_dir);
+    writeFile(path, "a file of the user's");
+    for (const std::string folder : {"", "relative/"}) {
+        const CatalogueReading reading = readInstrumentCatalogue(folder);
+        EXPECT_EQ(reading.error, "Cannot write the instrument list: there is no private temporary folder");
+    }
+    fs::current_path(before);
+    EXPECT_EQ(readFile(path), "a file of the user's");
+}
+
 TEST_F(InstrumentCatalogueFile, ReportsAFolderThatCannotBeWritten)
 {
     struct Case {
