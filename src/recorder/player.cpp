@@ -35,7 +35,10 @@ std::optional<unsigned> playbackWait(double delaySeconds)
 {
     const double ms = roundHalfEven(delaySeconds * 1000.0);
     if (ms >= 0.0) {
-        if (ms <= std::numeric_limits<unsigned>::max())
+        // A delay is the difference of two times of day, so a day or more
+        // comes from a damaged file, and waiting it would freeze the window
+        // for days (up to 49 for a count that still fits 32 bits).
+        if (delaySeconds < kSecondsPerDay && ms <= std::numeric_limits<unsigned>::max())
             return static_cast<unsigned>(ms);
         return std::nullopt;
     }

@@ -21,8 +21,9 @@ constexpr unsigned kIdlePassMs = 50;
 
 // The wait for a delay read from a file, in milliseconds: delay x 1000
 // rounded to the nearest whole number, halves to even. Nothing (no sleep)
-// when the count does not fit 32 bits, and for a negative delay unless it
-// is a midnight gap under kMidnightGapLimitMs, which is waited in full.
+// for a delay of a day or more, which no recording can hold, and for a
+// negative delay unless it is a midnight gap under kMidnightGapLimitMs,
+// which is waited in full.
 std::optional<unsigned> playbackWait(double delaySeconds);
 
 // Plays the recording selected in the file list, once or in a loop, inside

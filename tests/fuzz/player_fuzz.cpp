@@ -5,8 +5,8 @@
 // or the window's close arrives at one of the pumps.
 //
 // Whatever the file holds: no crash and no undefined behaviour, playback
-// ends, every key it pressed is released again, and every message that
-// reaches the device is a well-formed note message.
+// ends, no wait lasts a day, every key it pressed is released again, and
+// every message that reaches the device is a well-formed note message.
 #include "doubles/manualtime.h"
 #include "doubles/recordingeventpump.h"
 #include "doubles/recordingmidioutput.h"
@@ -106,6 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int code = 0; code < 256; ++code)
         if (engine.keyWanted[static_cast<size_t>(code)] || engine.keySounding[static_cast<size_t>(code)])
             fail("a key was left held", static_cast<unsigned>(code));
+
+    // No wait holds the window for a day or more, whatever a line says.
+    for (const unsigned ms : pump.sleeps)
+        if (ms >= 86'400'000u)
+            fail("a wait of a day or more", ms);
 
     for (const std::uint32_t message : midi.delivered()) {
         const unsigned status = message & 0xFF;

@@ -86,9 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mismatch("roundHalfEven", text, rounded, std::nearbyint(value));
 
     if (const auto ms = zembrak::playbackWait(value)) {
-        // A wait is never longer than the delay asks, nor a midnight gap
-        // longer than its limit.
-        if (value >= 0 ? *ms > value * 1000.0 + 0.5 : *ms >= zembrak::kMidnightGapLimitMs)
+        // A wait is never longer than the delay asks nor a day or more, nor
+        // a midnight gap longer than its limit.
+        if (value >= 0 ? *ms > value * 1000.0 + 0.5 || *ms >= 86'400'000u : *ms >= zembrak::kMidnightGapLimitMs)
             mismatch("playbackWait", text, *ms, value * 1000.0);
     }
 

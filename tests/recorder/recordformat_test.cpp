@@ -131,7 +131,9 @@ TEST(PlaybackWait, DelaysBecomeSleeps)
         {0.0625, 62u},
         {0.1875, 188u},
         {-0.0004, 0u},              // rounds to zero, not a negative wait
-        {4294967.295, 4294967295u}, // the longest wait that fits 32 bits
+        {86399.999, 86399999u},     // the longest delay a recording can hold
+        {86400.0, none},            // a day or more: a damaged file, no freeze
+        {4294967.295, none},
         {4294967.296, none},
         {1e300, none},
         {std::numeric_limits<double>::infinity(), none},
