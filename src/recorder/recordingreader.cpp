@@ -2,11 +2,26 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace zembrak {
+
+namespace {
+
+// A recording grows by about 16 bytes a click, so this is days of playing.
+// A larger file (a sparse file of gigabytes, an image renamed) would hold
+// the window for minutes while its lines took all memory.
+constexpr off_t kMaxRecordingBytes = off_t{64} << 20;
+
+// Lines of a recording are a few characters long. Beyond this, a line keeps
+// its beginning and its last two characters (a drum line's note), so a file
+// that grows while it is read cannot take all memory either.
+constexpr size_t kMaxLineBytes = 64 * 1024;
+
+} // namespace
 
 RecordingReader::~RecordingReader()
 {
@@ -31,6 +46,11 @@ bool RecordingReader::open(const std::string& path)
     }
     if (!S_ISREG(info.st_mode)) {
         m_error = S_ISDIR(info.st_mode) ? "It is a folder, not a file" : "It is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    if (info.st_size > kMaxRecordingBytes) {
+        m_error = "It is too large to be a recording (" + std::to_string(info.st_size) + " bytes)";
         ::close(fd);
         return false;
     }
@@ -89,7 +109,12 @@ bool RecordingReader::readLine(std::string& line)
                 ++m_pos;
             return true;
         }
-        line += c;
+        if (line.size() < kMaxLineBytes) {
+            line += c;
+        } else {
+            line[line.size() - 2] = line.back();
+            line.back() = c;
+        }
     }
 }
 

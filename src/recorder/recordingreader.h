@@ -17,7 +17,8 @@ public:
 
     // Opens a regular file for reading. Anything else is refused before a
     // byte is read: a FIFO would block the window forever, a directory has
-    // no lines. On failure answers false and error() says why.
+    // no lines, a file of more than 64 MiB is no recording. On failure
+    // answers false and error() says why.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return m_fd >= 0; }
@@ -25,7 +26,9 @@ public:
     // True when no byte is left, or reading failed (see error()).
     bool atEnd();
 
-    // Reads one line; false at the end of the file (line left empty).
+    // Reads one line; false at the end of the file (line left empty). A
+    // line longer than 64 KiB keeps its beginning and its last two
+    // characters.
     bool readLine(std::string& line);
 
     // Why open() or a read failed; empty when nothing failed.

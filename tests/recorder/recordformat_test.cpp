@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <limits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zembrak::test {
@@ -209,6 +211,9 @@ TEST(RecordingReader, SplitsLinesAtCr)
         {"a\nb\r\nc\n", {"a\nb", "c\n"}},           // a lone LF stays in the line
         {"\r\n\r\n", {"", ""}},
         {std::string(20000, '7') + "\r\n", {std::string(20000, '7')}},  // longer than a buffer
+        // Past 64 KiB a line keeps its start and its last two characters,
+        // so a drum line still reads its note.
+        {"*" + std::string(100000, ' ') + "38\r\n 1 \r\n", {"*" + std::string(65533, ' ') + "38", " 1 "}},
     };
     for (const auto& c : cases) {
         writeBytes(path, c.bytes);
@@ -230,6 +235,21 @@ TEST(RecordingReader, RefusesWhatIsNotAFile)
     ASSERT_EQ(::mkfifo(temp.file("fifo.rec").c_str(), 0600), 0);
     EXPECT_FALSE(reader.open(temp.file("fifo.rec")));
     EXPECT_FALSE(reader.error().empty());
+
+    // Gigabytes without a line end would be read into one line, holding the
+    // window and all memory: more than 64 MiB is no recording. Sparse, so
+    // the test writes nothing.
+    for (const off_t size : {off_t{64} << 20, (off_t{64} << 20) + 1, off_t{8} << 30}) {
+        const int fd = ::open(temp.file("huge.rec").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, size), 0);
+        ::close(fd);
+        const bool fits = size <= (off_t{64} << 20);
+        EXPECT_EQ(reader.open(temp.file("huge.rec")), fits) << size;
+        if (!fits)
+            EXPECT_EQ(reader.error(), "It is too large to be a recording (" + std::to_string(size) + " bytes)");
+        reader.close();
+    }
 }
 
 } // namespace
