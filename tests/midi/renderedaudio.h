@@ -44,7 +44,8 @@ struct RenderedAudio {
         const auto maxLag = static_cast<std::size_t>(sampleRate / 50);
         if (n < 2 * maxLag)
             return 0;
-        const std::size_t window = n - maxLag;
+        // Lags go up to maxLag + 1 (for the refinement between samples).
+        const std::size_t window = n - maxLag - 1;
         std::vector<double> corr(maxLag + 2, 0.0);
         double energy = 0;
         for (std::size_t i = 0; i < window; ++i)

@@ -17,7 +17,8 @@
 #endif
 
 #ifdef ZEMBRAK_HEAP_FROM_ASAN
-#include <sanitizer/allocator_interface.h>
+// Part of every ASan runtime; GCC ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
