@@ -2,10 +2,12 @@
 // no SoundFont. The port says so once ("Open MIDI Out failed" with the
 // reason), the program plays on silently, and choosing the device again once
 // the cause is gone gives sound.
+#include "doubles/jackpeer.h"
 #include "doubles/pulseserver.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "doubles/scriptedmidiports.h"
 #include "midi/fluidsynthengine.h"
+#include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 #include "midi/vbmidi.h"
 #include "renderedaudio.h"
@@ -85,6 +87,65 @@ TEST(OutputFaults, NoAudioServerIsSaidOnceAndASecondChoiceAfterItStartsIsHeard)
     heard.sampleRate = 48000;
     heard.samples.assign(loud, std::min(samples.end(), loud + 12000));
     EXPECT_NEAR(heard.fundamentalHz(), 440.0, 11.0);
+}
+
+// An external port that goes away while notes stream to it: first the
+// client that owns the port, then the whole JACK server. Sending neither
+// crashes nor blocks, nothing is asked, and choosing the device again says
+// once that it is gone.
+TEST(OutputFaults, PortVanishingWhileNotesStreamIsHarmless)
+{
+    test::JackPeer peer;
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No JACK peer on this machine: " << whyNot;
+    FluidSynthEngine::Config config;
+    config.renderOnly = true;
+    FluidSynthEngine engine(config);
+    RtMidiOutputs ports({RtMidiOutputs::Api::Jack});
+    SystemMidiOutput output(engine, ports);
+    test::ScriptedMessageBoxes boxes;
+    VBMIDI port(output, boxes);
+
+    port.midiDeviceId = -2;
+    for (int device = 1; device < output.deviceCount(); ++device)
+        if (output.deviceName(device) == test::JackPeer::kDumpPort)
+            port.midiDeviceId = device;
+    ASSERT_GT(port.midiDeviceId, 0) << "the peer's port is not listed";
+    port.OpenMidiOut();
+    ASSERT_EQ(port.lastMidiResult, 0) << output.lastOpenError();
+
+    std::thread vanishing([&peer] {
+        std::this_thread::sleep_for(300ms);
+        peer.stopDump();
+        std::this_thread::sleep_for(300ms);
+        peer.stopServer();
+    });
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    const auto until = std::chrono::steady_clock::now() + 1200ms;
+    int sent = 0;
+    for (std::int16_t note = 36; std::chrono::steady_clock::now() < until; note = note == 96 ? 36 : note + 1) {
+        const auto before = std::chrono::steady_clock::now();
+        port.NoteOn(0, note, 100);
+        port.NoteOff(0, note);
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - before);
+        ++sent;
+        std::this_thread::sleep_for(1ms);
+    }
+    vanishing.join();
+    EXPECT_GT(sent, 100);
+    EXPECT_LT(slowest, 500ms) << "a send waited for the vanished port";
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Chosen again from the menu: said once, with the reason.
+    port.CloseMidiOut();
+    port.OpenMidiOut();
+    EXPECT_NE(port.lastMidiResult, 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Open MIDI Out failed");
+    EXPECT_NE(boxes.shown[0].informative.find("no longer available"), std::string::npos)
+        << boxes.shown[0].informative;
+    port.NoteOn(0, 60, 100);
+    port.CloseMidiOut();
 }
 
 // A SoundFont path that is missing, unreadable or not a SoundFont; then the
