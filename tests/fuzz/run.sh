@@ -55,4 +55,5 @@ if [ ${#failed[@]} -gt 0 ]; then
     echo "fuzzing found problems in: ${failed[*]} (inputs in $build/artifacts/)" >&2
     exit 1
 fi
+echo "Fuzz build and runs: ${SECONDS}s"
 echo "Fuzzing: ${#targets[@]} passed, 0 failed"
