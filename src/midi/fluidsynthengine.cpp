@@ -57,7 +57,8 @@ FluidSynthEngine::FluidSynthEngine(Config config) : m_config(std::move(config)) 
 
 FluidSynthEngine::~FluidSynthEngine()
 {
-    // The driver's thread renders from the synth: stop it first.
+    // The output's thread renders from the synth: stop it first.
+    m_pulse.reset();
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
     if (m_sdlAudioStarted)
@@ -70,7 +71,7 @@ FluidSynthEngine::~FluidSynthEngine()
 
 bool FluidSynthEngine::isStarted() const
 {
-    return m_soundFontId >= 0 && (m_config.renderOnly || m_driver);
+    return m_soundFontId >= 0 && (m_config.renderOnly || m_driver || m_pulse);
 }
 
 bool FluidSynthEngine::start()
@@ -158,8 +159,24 @@ bool FluidSynthEngine::openAudioDriver()
 {
     const auto mark = libraryLogMark();
     std::vector<std::string> tried;
+    std::vector<std::string> reasons;  // our own output's, beside what the libraries logged
     for (const auto& name : m_config.audioDrivers) {
         tried.push_back(driverTitle(name));
+        if (name == "pulseaudio") {
+            PulseOutput::Settings settings;
+            settings.sampleRate = m_config.sampleRate;
+            settings.requestFrames = m_config.pulseRequestFrames;
+            settings.bufferFrames = m_config.pulseBufferFrames;
+            fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
+            std::string reason;
+            m_pulse = PulseOutput::open(m_synth, settings, reason);
+            if (m_pulse) {
+                m_driverName = name;
+                return true;
+            }
+            reasons.push_back(reason);
+            continue;
+        }
         bool sdlStartedHere = false;
         if (name == "sdl2" && !m_sdlAudioStarted) {
             if (!startSdlAudio())
@@ -178,6 +195,7 @@ bool FluidSynthEngine::openAudioDriver()
         }
     }
     fail("No audio output could be opened (tried " + joined(tried, ", ") + ")", mark);
+    m_errorDetails.insert(m_errorDetails.begin(), reasons.begin(), reasons.end());
     return false;
 }
 
@@ -234,6 +252,11 @@ FluidSynthEngine::Latency FluidSynthEngine::latency() const
         return out;
     }
     fluid_settings_getnum(m_settings, "synth.sample-rate", &out.sampleRate);
+    if (m_pulse) {
+        out.periodSize = m_config.pulseRequestFrames;
+        out.periods = m_config.pulseBufferFrames / m_config.pulseRequestFrames;
+        return out;
+    }
     fluid_settings_getint(m_settings, "audio.period-size", &out.periodSize);
     fluid_settings_getint(m_settings, "audio.periods", &out.periods);
     return out;

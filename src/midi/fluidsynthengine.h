@@ -1,9 +1,11 @@
 #pragma once
 
+#include "midi/pulseoutput.h"
 #include "midi/shortmessage.h"
 
 #include <fluidsynth.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,17 +29,25 @@ public:
         // No audio driver at all: the caller pulls the audio with render().
         bool renderOnly = false;
 
-        // Key to sound about 10 to 15 ms. FluidSynth's PulseAudio output (also
-        // what PipeWire desktops use) buffers exactly one period, and a note
-        // waits for the period being rendered, so the period size alone sets
-        // both the latency and the margin against dropouts. Measured on a
-        // PulseAudio null sink at 48 kHz, note sent to sound at the sink:
-        //   256 frames:  median  7.5 ms, max 10.5 ms, many dropouts under load
-        //   384 frames:  median 11   ms, max 15   ms, few dropouts under load
-        //   512 frames:  median 12.5 ms, max 17.5 ms, fewest dropouts
-        // ALSA takes periods x period-size as its buffer: 2 x 8 ms. 48 kHz is
-        // what most devices and PipeWire run at, so nothing is resampled.
+        // 48 kHz is what most devices and PipeWire run at, so nothing is
+        // resampled.
         double sampleRate = 48000.0;
+
+        // PulseAudio (and PipeWire through it) is served by our own output,
+        // which renders what the server asks for when it asks (PulseOutput).
+        // Measured with bench/ on a PulseAudio null sink (note-on to sound at
+        // the sink; the whole program's CPU while nothing plays):
+        //   FluidSynth's driver, 384-frame periods: median 10.4 ms, p99 15.7 ms, 7.9 %
+        //   ours, 256-frame requests, 512 buffered: median 11.1 ms, p99 13.9 ms, 1.6 %
+        //   ours, 128-frame requests, 512 buffered: median  8   ms, p99 10.5 ms, about twice that
+        // The CPU follows the number of requests a second, each a wake-up of
+        // the output's thread; the latency follows the buffer, which is also
+        // the margin against a late thread.
+        int pulseRequestFrames = 256;
+        int pulseBufferFrames = 512;
+
+        // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
+        // period-size as its buffer: 2 x 8 ms.
         int periodSize = 384;
         int periods = 2;
     };
@@ -45,8 +55,8 @@ public:
     struct Latency {
         std::string audioDriver;  // the driver that opened; empty when none
         double sampleRate = 0;
-        int periodSize = 0;
-        int periods = 0;
+        int periodSize = 0;  // rendered at a time (on PulseAudio: per request)
+        int periods = 0;     // buffered, in those units
         double periodMs() const { return sampleRate > 0 ? periodSize * 1000.0 / sampleRate : 0; }
     };
 
@@ -95,6 +105,7 @@ private:
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_audio_driver_t* m_driver = nullptr;
+    std::unique_ptr<PulseOutput> m_pulse;
     int m_soundFontId = -1;
     std::string m_soundFontPath;
     std::string m_driverName;
