@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -38,6 +39,9 @@ int main(int argc, char** argv)
                              "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
         return 1;
     }
+    // Sleeps of the greeting and of playback wake on time, not up to 50 us
+    // late, so that a recording of many short records keeps its tempo.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
     QApplication app(argc, argv);
     const zembrak::Edition edition = zembrak::Edition::current();
     QApplication::setApplicationName(QStringLiteral("Zembrak"));
