@@ -140,7 +140,7 @@ class SinkMonitor {
 public:
     explicit SinkMonitor(const char* source)
     {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 2};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, kRate, 2};
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
         attr.tlength = static_cast<std::uint32_t>(-1);
@@ -148,7 +148,7 @@ public:
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = kFragmentFrames * 2 * sizeof(float);
         int error = 0;
-        m_stream = pa_simple_new(nullptr, "zembrak-bench", PA_STREAM_RECORD, source, "key to sound", &spec, nullptr,
+        m_stream = pa_simple_new(nullptr, "zembrak-bench", PA_STREAM_RECORD, source, "key to sound", &sampleFormat, nullptr,
                                  &attr, &error);
         if (!m_stream) {
             std::fprintf(stderr, "keysound: cannot record %s: %s\n", source ? source : "the default monitor",

@@ -91,8 +91,8 @@ bool PulseOutput::connect(std::string& error)
         pa_threaded_mainloop_wait(m_mainloop);
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(m_settings.sampleRate), 2};
-    m_stream = pa_stream_new_with_proplist(m_context, "Built-in synthesiser", &spec, nullptr, properties);
+    const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(m_settings.sampleRate), 2};
+    m_stream = pa_stream_new_with_proplist(m_context, "Built-in synthesiser", &sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     if (!m_stream) {
         error = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
