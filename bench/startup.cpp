@@ -112,7 +112,6 @@ public:
         }
 
         Run run;
-        std::vector<Window> watched;
         Window mapped = 0;
         std::int64_t lastCursorNs = -1;
         int cursorChanges = 0;
@@ -151,7 +150,6 @@ public:
             if (event.type == CreateNotify && event.xcreatewindow.parent == m_root &&
                 !event.xcreatewindow.override_redirect) {
                 XSelectInput(m_display, event.xcreatewindow.window, ExposureMask | StructureNotifyMask);
-                watched.push_back(event.xcreatewindow.window);
                 XFlush(m_display);
             } else if (event.type == MapNotify && !mapped && event.xmap.window != m_root) {
                 mapped = event.xmap.window;
@@ -191,8 +189,6 @@ public:
         }
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
-        for (Window w : watched)
-            (void)w;  // gone with the program
         return run;
     }
 
