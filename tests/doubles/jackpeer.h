@@ -1,5 +1,6 @@
 #pragma once
 
+#include "doubles/childprocess.h"
 #include "midi/rtmidioutputs.h"
 
 #include <algorithm>
@@ -42,12 +43,10 @@ public:
     JackPeer& operator=(const JackPeer&) = delete;
     ~JackPeer()
     {
-        stopProcess(m_dump);
-        stopProcess(m_server);
-        if (m_envSet) {
-            restoreEnv("JACK_DEFAULT_SERVER", m_savedServer);
-            restoreEnv("JACK_NO_START_SERVER", m_savedNoStart);
-        }
+        m_dump.stop();
+        m_server.stop();
+        m_serverName.reset();
+        m_noStartServer.reset();
         std::error_code ignored;
         if (!m_dir.empty())
             std::filesystem::remove_all(m_dir, ignored);
@@ -57,27 +56,23 @@ public:
     // is listed. Answers an empty text when ready, else why it is not.
     std::string start(std::chrono::milliseconds timeout = std::chrono::seconds(10))
     {
-        const std::string jackd = findProgram("jackd");
-        const std::string dump = findProgram("jack_midi_dump");
+        const std::string jackd = ChildProcess::find("jackd");
+        const std::string dump = ChildProcess::find("jack_midi_dump");
         if (jackd.empty() || dump.empty())
             return "jackd or jack_midi_dump is not installed (Debian package jackd2)";
-        const std::string stdbuf = findProgram("stdbuf");
+        const std::string stdbuf = ChildProcess::find("stdbuf");
 
         std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-jack-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             return "cannot make a folder for the peer's output";
         m_dir = pattern;
 
-        m_savedServer = saveEnv("JACK_DEFAULT_SERVER");
-        m_savedNoStart = saveEnv("JACK_NO_START_SERVER");
         const std::string name = "zembrak-test-" + std::to_string(::getpid());
-        ::setenv("JACK_DEFAULT_SERVER", name.c_str(), 1);
-        ::setenv("JACK_NO_START_SERVER", "1", 1);
-        m_envSet = true;
+        m_serverName.emplace("JACK_DEFAULT_SERVER", name);
+        m_noStartServer.emplace("JACK_NO_START_SERVER", "1");
 
-        m_server = spawn({jackd, "--no-realtime", "--name", name, "-d", "dummy", "-r", "48000", "-p", "256"},
-                         m_dir + "/jackd.log");
-        if (m_server < 0)
+        if (!m_server.start({jackd, "--no-realtime", "--name", name, "-d", "dummy", "-r", "48000", "-p", "256"},
+                            m_dir + "/jackd.log"))
             return "jackd could not be started";
 
         // The dump client fails while the server is still coming up: start it
@@ -85,16 +80,15 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         RtMidiOutputs ports({RtMidiOutputs::Api::Jack}, "Zembrak probe");
         while (std::chrono::steady_clock::now() < deadline) {
-            if (exited(m_server)) {
-                m_server = -1;
-                return "the JACK server stopped at once: " + lastLine(m_dir + "/jackd.log");
+            if (m_server.exited()) {
+                return "the JACK server stopped at once: " + lastLineOf(m_dir + "/jackd.log");
             }
-            if (m_dump < 0 || exited(m_dump)) {
+            if (m_dump.exited()) {
                 std::vector<std::string> args{dump};
                 // Line-buffered, so each message can be read as it arrives.
                 if (!stdbuf.empty())
                     args.insert(args.begin(), {stdbuf, "-oL"});
-                m_dump = spawn(args, m_dir + "/dump.txt");
+                m_dump.start(args, m_dir + "/dump.txt");
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             const auto names = ports.list();
@@ -102,7 +96,7 @@ public:
                 return {};
         }
         return "the JACK server or jack_midi_dump did not come up within "
-            + std::to_string(timeout.count()) + " ms: " + lastLine(m_dir + "/jackd.log");
+            + std::to_string(timeout.count()) + " ms: " + lastLineOf(m_dir + "/jackd.log");
     }
 
     // Waits until at least `count` messages have arrived (or the timeout has
@@ -119,9 +113,9 @@ public:
     }
 
     // Ends the dump client alone: its port vanishes while the server runs.
-    void stopDump() { stopProcess(m_dump); }
+    void stopDump() { m_dump.stop(); }
     // Ends the server (and so every client's connection to it).
-    void stopServer() { stopProcess(m_server); }
+    void stopServer() { m_server.stop(); }
 
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const
@@ -159,91 +153,11 @@ private:
             && std::isxdigit(static_cast<unsigned char>(word[1]));
     }
 
-    static std::string findProgram(const std::string& name)
-    {
-        const char* path = std::getenv("PATH");
-        std::istringstream dirs(path ? path : "/usr/bin:/bin");
-        std::string dir;
-        while (std::getline(dirs, dir, ':')) {
-            const std::string candidate = dir + "/" + name;
-            if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0)
-                return candidate;
-        }
-        return {};
-    }
-
-    static pid_t spawn(const std::vector<std::string>& args, const std::string& output)
-    {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const auto& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid = -1;
-        const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        return error == 0 ? pid : -1;
-    }
-
-    static bool exited(pid_t pid)
-    {
-        int status = 0;
-        return ::waitpid(pid, &status, WNOHANG) == pid;
-    }
-
-    // SIGTERM, up to two seconds to go, then SIGKILL.
-    static void stopProcess(pid_t& pid)
-    {
-        if (pid <= 0)
-            return;
-        ::kill(pid, SIGTERM);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        int status = 0;
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        pid = -1;
-    }
-
-    static std::optional<std::string> saveEnv(const char* name)
-    {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void restoreEnv(const char* name, const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-    static std::string lastLine(const std::string& path)
-    {
-        std::ifstream in(path);
-        std::string line, last;
-        while (std::getline(in, line))
-            if (!line.empty())
-                last = line;
-        return last;
-    }
-
     std::string m_dir;
-    pid_t m_server = -1;
-    pid_t m_dump = -1;
-    std::optional<std::string> m_savedServer;
-    std::optional<std::string> m_savedNoStart;
-    bool m_envSet = false;
+    ChildProcess m_server;
+    ChildProcess m_dump;
+    std::optional<ScopedEnvironmentVariable> m_serverName;
+    std::optional<ScopedEnvironmentVariable> m_noStartServer;
 };
 
 } // namespace zembrak::test

@@ -32,17 +32,15 @@ public:
         if (::mkdtemp(pattern.data()))
             m_dir = pattern;
         std::ofstream(m_dir + "/client.conf") << "autospawn = no\n";
-        save("PULSE_SERVER", m_savedServer);
-        save("PULSE_CLIENTCONFIG", m_savedConfig);
-        ::setenv("PULSE_SERVER", ("unix:" + socket()).c_str(), 1);
-        ::setenv("PULSE_CLIENTCONFIG", (m_dir + "/client.conf").c_str(), 1);
+        m_serverVariable.emplace("PULSE_SERVER", "unix:" + socket());
+        m_configVariable.emplace("PULSE_CLIENTCONFIG", m_dir + "/client.conf");
     }
     ~PulseServer()
     {
         m_recorder.stop();
         m_server.stop();
-        restore("PULSE_SERVER", m_savedServer);
-        restore("PULSE_CLIENTCONFIG", m_savedConfig);
+        m_serverVariable.reset();
+        m_configVariable.reset();
         std::error_code ignored;
         std::filesystem::remove_all(m_dir, ignored);
     }
@@ -73,12 +71,12 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
             if (m_server.exited())
-                return "pulseaudio stopped at once: " + lastLine(m_dir + "/server.log");
+                return "pulseaudio stopped at once: " + lastLineOf(m_dir + "/server.log");
             if (takesConnections())
                 return {};
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return "pulseaudio did not come up: " + lastLine(m_dir + "/server.log");
+        return "pulseaudio did not come up: " + lastLineOf(m_dir + "/server.log");
     }
 
     void stop() { m_server.stop(); }
@@ -101,9 +99,9 @@ public:
         std::error_code noFile;
         while (std::filesystem::file_size(m_dir + "/recorded.raw", noFile) == 0 || noFile) {
             if (m_recorder.exited())
-                return "parec stopped at once: " + lastLine(m_dir + "/parec.log");
+                return "parec stopped at once: " + lastLineOf(m_dir + "/parec.log");
             if (std::chrono::steady_clock::now() > deadline)
-                return "parec recorded nothing: " + lastLine(m_dir + "/parec.log");
+                return "parec recorded nothing: " + lastLineOf(m_dir + "/parec.log");
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return {};
@@ -137,33 +135,11 @@ private:
         return ok;
     }
 
-    static void save(const char* name, std::optional<std::string>& into)
-    {
-        if (const char* value = std::getenv(name))
-            into = value;
-    }
-    static void restore(const char* name, const std::optional<std::string>& value)
-    {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    static std::string lastLine(const std::string& path)
-    {
-        std::ifstream in(path);
-        std::string line, last;
-        while (std::getline(in, line))
-            if (!line.empty())
-                last = line;
-        return last;
-    }
-
     std::string m_dir;
     ChildProcess m_server;
     ChildProcess m_recorder;
-    std::optional<std::string> m_savedServer;
-    std::optional<std::string> m_savedConfig;
+    std::optional<ScopedEnvironmentVariable> m_serverVariable;
+    std::optional<ScopedEnvironmentVariable> m_configVariable;
 };
 
 } // namespace zembrak::test
