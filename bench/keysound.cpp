@@ -293,6 +293,7 @@ int run(int argc, char** argv)
     bool verbose = false;
     std::string serverLog;
     double idleSeconds = 0;
+    int pauseMs = 0;
     const char* monitor = "@DEFAULT_MONITOR@";
     FluidSynthEngine::Config config;
     for (int i = 1; i < argc; ++i) {
@@ -310,6 +311,10 @@ int run(int argc, char** argv)
             serverLog = next();
         else if (a == "--idle")
             idleSeconds = std::atof(next());
+        else if (a == "--pause")
+            pauseMs = std::atoi(next());
+        else if (a == "--rest-after")
+            config.pulseRestAfterSeconds = std::atof(next());
         else if (a == "--monitor")
             monitor = next();
         else if (a == "--request")
@@ -386,6 +391,7 @@ int run(int argc, char** argv)
         if (t == 0)
             serverUnderruns = -countUnderruns(serverLog);
         const bool quiet = sink.waitForSilence(150, 4000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         std::this_thread::sleep_for(std::chrono::microseconds(phaseUs(random)));
         const int note = 55 + (t + kWarmUp) % 12;
         const std::int64_t sent = nowNs();

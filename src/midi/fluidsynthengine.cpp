@@ -167,10 +167,12 @@ bool FluidSynthEngine::openAudioDriver()
             settings.sampleRate = m_config.sampleRate;
             settings.requestFrames = m_config.pulseRequestFrames;
             settings.bufferFrames = m_config.pulseBufferFrames;
+            settings.restAfterSeconds = m_config.pulseRestAfterSeconds;
             fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
             std::string reason;
             m_pulse = PulseOutput::open(m_synth, settings, reason);
             if (m_pulse) {
+                m_pulse->keepRendering(m_keepRendering);
                 m_driverName = name;
                 return true;
             }
@@ -220,6 +222,15 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
             fluid_synth_system_reset(m_synth);
         break; // other system messages mean nothing to a synthesiser
     }
+    if (m_pulse)
+        m_pulse->wake();
+}
+
+void FluidSynthEngine::keepRendering(bool on)
+{
+    m_keepRendering = on;
+    if (m_pulse)
+        m_pulse->keepRendering(on);
 }
 
 void FluidSynthEngine::allNotesOff()

@@ -45,6 +45,9 @@ public:
         // the margin against a late thread.
         int pulseRequestFrames = 256;
         int pulseBufferFrames = 512;
+        // After this long in silence the PulseAudio output stops rendering
+        // until the next message (0: never).
+        double pulseRestAfterSeconds = 0.5;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
         // period-size as its buffer: 2 x 8 ms.
@@ -78,6 +81,12 @@ public:
 
     // Plays one short message; ignored until started.
     void send(const ShortMessageBytes& message);
+    // While on, the synthesiser's audio is rendered even in silence, as a
+    // MIDI file player on the synthesiser's own clock needs.
+    void keepRendering(bool on);
+    // The PulseAudio output rests: silent and not rendering until the next
+    // message. Always false on the other outputs.
+    bool outputResting() const { return m_pulse && m_pulse->isResting(); }
     // Releases every sounding note on every channel.
     void allNotesOff();
     // Back to the state of a freshly started synthesiser: every channel on its
@@ -110,6 +119,7 @@ private:
     std::string m_soundFontPath;
     std::string m_driverName;
     bool m_sdlAudioStarted = false;
+    bool m_keepRendering = false;
     std::string m_error;
     std::vector<std::string> m_errorDetails;
 };

@@ -2,11 +2,13 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/mainloop-api.h>
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sched.h>
 
@@ -19,6 +21,8 @@ namespace zembrak {
 namespace {
 
 constexpr std::size_t kFrameBytes = 2 * sizeof(float);
+// -100 dBFS: below the last bit of 16-bit audio.
+constexpr float kSilence = 1e-5f;
 
 } // namespace
 
@@ -137,27 +141,74 @@ void PulseOutput::onStreamState(pa_stream*, void* self)
     pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_mainloop, 0);
 }
 
+void PulseOutput::wake()
+{
+    m_changes.fetch_add(1);
+    if (!m_resting.load() || !m_mainloop)
+        return;
+    const bool inOutputThread = pa_threaded_mainloop_in_thread(m_mainloop);
+    if (!inOutputThread)
+        pa_threaded_mainloop_lock(m_mainloop);
+    if (m_resting.exchange(false)) {
+        m_silentFrames = 0;
+        // Rendered in the output's thread, which has the priority and the
+        // floating-point mode for it; the call wakes that thread.
+        pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_mainloop), onWoken, this);
+    }
+    if (!inOutputThread)
+        pa_threaded_mainloop_unlock(m_mainloop);
+}
+
+void PulseOutput::keepRendering(bool on)
+{
+    m_keepRendering.store(on);
+    if (on)
+        wake();
+}
+
+void PulseOutput::onWoken(pa_mainloop_api*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    // What the server asked for while the output rested, still unanswered.
+    const size_t asked = pa_stream_writable_size(output->m_stream);
+    if (asked != static_cast<size_t>(-1) && asked > 0)
+        output->render(output->m_stream, asked);
+}
+
 // Runs in the connection's thread, each time the server wants more audio.
 void PulseOutput::onWritable(pa_stream* stream, size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
-    if (!output->m_priorityAsked) {
-        output->m_priorityAsked = true;
+    output->prepareThread();
+    if (output->m_resting.load())
+        return;
+    output->render(stream, bytes);
+}
+
+void PulseOutput::prepareThread()
+{
+    if (m_priorityAsked)
+        return;
+    m_priorityAsked = true;
 #if defined(__SSE__)
-        // The reverb's tail decays into denormal numbers, which the FPU
-        // computes many times slower: the silence after every note would
-        // cost twice the CPU of the silence before it. Treated as zero, they
-        // are inaudible (below -700 dBFS).
-        _mm_setcsr(_mm_getcsr() | 0x8040);  // flush to zero, denormals are zero
+    // The reverb's tail decays into denormal numbers, which the FPU computes
+    // many times slower: the silence after every note would cost twice the
+    // CPU of the silence before it. Treated as zero, they are inaudible
+    // (below -700 dBFS).
+    _mm_setcsr(_mm_getcsr() | 0x8040);  // flush to zero, denormals are zero
 #endif
-        // As FluidSynth does for its own audio threads. Without the right to
-        // it (most users) the thread keeps its normal priority.
-        if (output->m_settings.realtimePriority > 0) {
-            sched_param parameter{};
-            parameter.sched_priority = output->m_settings.realtimePriority;
-            sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
-        }
+    // As FluidSynth does for its own audio threads. Without the right to it
+    // (most users) the thread keeps its normal priority.
+    if (m_settings.realtimePriority > 0) {
+        sched_param parameter{};
+        parameter.sched_priority = m_settings.realtimePriority;
+        sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
     }
+}
+
+void PulseOutput::render(pa_stream* stream, size_t bytes)
+{
+    const std::uint64_t changesBefore = m_changes.load();
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         size_t size = bytes;
@@ -169,10 +220,26 @@ void PulseOutput::onWritable(pa_stream* stream, size_t bytes, void* self)
             return;
         }
         auto* samples = static_cast<float*>(data);
-        fluid_synth_write_float(output->m_synth, frames, samples, 0, 2, samples, 1, 2);
+        fluid_synth_write_float(m_synth, frames, samples, 0, 2, samples, 1, 2);
+        float peak = 0;
+        for (int i = 0; i < 2 * frames; ++i)
+            peak = std::max(peak, std::fabs(samples[i]));
+        if (peak < kSilence && fluid_synth_get_active_voice_count(m_synth) == 0)
+            m_silentFrames += frames;
+        else
+            m_silentFrames = 0;
         if (pa_stream_write(stream, data, static_cast<size_t>(frames) * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
         bytes -= static_cast<size_t>(frames) * kFrameBytes;
+    }
+    const double restAfterFrames = m_settings.restAfterSeconds * m_settings.sampleRate;
+    if (restAfterFrames <= 0 || static_cast<double>(m_silentFrames) < restAfterFrames || m_keepRendering.load())
+        return;
+    m_resting.store(true);
+    // A change that came while this audio was rendered may not be in it.
+    if (m_changes.load() != changesBefore || m_keepRendering.load()) {
+        m_resting.store(false);
+        m_silentFrames = 0;
     }
 }
 

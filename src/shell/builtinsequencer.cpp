@@ -15,7 +15,11 @@ int BuiltinSequencer::sendString(const std::string& command, char* returnBuffer,
             return errorCode(SequencerError::CannotPlay);
         m_sequencer = std::make_unique<FluidSequencer>(m_engine.synth());
     }
-    return m_sequencer->sendString(command, returnBuffer, bufferLength);
+    const int result = m_sequencer->sendString(command, returnBuffer, bufferLength);
+    // The song's player keeps time by the synthesiser's rendering, which
+    // would otherwise rest in a silent bar.
+    m_engine.keepRendering(m_sequencer->isPlaying());
+    return result;
 }
 
 } // namespace zembrak

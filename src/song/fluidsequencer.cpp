@@ -143,6 +143,11 @@ int FluidSequencer::sendString(const std::string& command, char* returnBuffer, i
     return errorCode(SequencerError::UnknownCommand);
 }
 
+bool FluidSequencer::isPlaying() const
+{
+    return m_song != nullptr && !m_song->stopped;
+}
+
 FluidSequencer::Song* FluidSequencer::openSong(const std::string& path) const
 {
     return m_song != nullptr && m_song->path == path ? m_song.get() : nullptr;

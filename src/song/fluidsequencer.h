@@ -44,6 +44,10 @@ public:
 
     int sendString(const std::string& command, char* returnBuffer, int bufferLength) override;
 
+    // A song is playing, or has played to its end without a "stop": its
+    // player runs on the clock of the synth's rendering.
+    bool isPlaying() const;
+
 private:
     struct Song;
 

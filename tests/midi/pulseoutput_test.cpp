@@ -1,12 +1,17 @@
 // The built-in synthesiser's own PulseAudio output, against a server of the
-// test's own: the buffer it asks for, and a server that goes away under it.
+// test's own: the buffer it asks for, resting in silence, and a server that
+// goes away under it. (Rendering kept up for a song: builtinsequencer_test.)
 #include "doubles/pulseserver.h"
 #include "midi/fluidsynthengine.h"
 #include "midi/pulseoutput.h"
+#include "renderedaudio.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <thread>
 
 namespace zembrak {
@@ -38,6 +43,52 @@ TEST(PulseOutput, ReportsTheRequestAndBufferItPlaysWith)
     EXPECT_EQ(latency.periodSize, 192);
     EXPECT_EQ(latency.periods, 3);
     EXPECT_NEAR(latency.periodMs(), 4.0, 0.01);
+}
+
+bool within(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// In silence the output stops rendering; a note wakes it, is heard whole at
+// its pitch, and once it has died away the output rests again.
+TEST(PulseOutput, RestsInSilenceAndWakesForTheNextNote)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    FluidSynthEngine::Config config = pulseOnly();
+    config.pulseRestAfterSeconds = 0.2;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";
+
+    engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
+    EXPECT_FALSE(engine.outputResting());
+    std::this_thread::sleep_for(600ms);
+    EXPECT_FALSE(engine.outputResting()) << "rested while a note sounded";
+    engine.send({{0x80, 69, 0}, 3});
+    EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested after the note";
+    const std::vector<float> samples = server.recorded();
+
+    const auto loud = std::find_if(samples.begin(), samples.end(), [](float s) { return std::abs(s) > 0.01f; });
+    ASSERT_NE(loud, samples.end()) << "the sink heard nothing in " << samples.size() << " samples";
+    const auto lastLoud = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > 0.01f; });
+    // Held for 600 ms: a note cut short by the rest, or one rendered late in
+    // pieces, would not last as long.
+    EXPECT_GT(std::distance(loud, lastLoud.base()), 48000 * 55 / 100);
+    test::RenderedAudio heard;
+    heard.sampleRate = 48000;
+    heard.samples.assign(loud, std::min(samples.end(), loud + 12000));
+    EXPECT_NEAR(heard.fundamentalHz(), 440.0, 11.0);
 }
 
 TEST(PulseOutput, ServerThatGoesAwayLeavesAQuietSynthesiserThatStillCloses)
