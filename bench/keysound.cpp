@@ -7,9 +7,12 @@
 // A dropout (the synthesiser late with its audio) shows at the sink as a run
 // of silence in the middle of a held note: those runs are counted.
 //
-// Usage: zembrak_keysound [--trials N] [--busy] [--period FRAMES]
-//                          [--periods N] [--request FRAMES] [--buffer FRAMES] [--rate HZ] [--monitor SOURCE] [--keep-priority]
+// Usage: zembrak_keysound [--trials N] [--busy] [--no-realtime] [--pause MS] [--rest-after SECONDS]
+//                          [--period FRAMES] [--periods N] [--request FRAMES] [--buffer FRAMES] [--rate HZ]
+//                          [--driver NAME] [--monitor SOURCE] [--server-log PATH] [--idle SECONDS] [--verbose]
 // --busy keeps both cores busy with two `sha256sum /dev/zero` meanwhile.
+// Each note follows 150 ms of silence at the sink, plus --pause: after half a
+// second of silence the output rests, and the next note wakes it.
 // The synthesiser runs with the real-time rights this user has; with
 // --no-realtime it runs as for a user who has none (the usual desktop user).
 #include "midi/fluidsynthengine.h"
@@ -416,7 +419,8 @@ int run(int argc, char** argv)
     hogs.reset();
     midi.close(handle);
 
-    const std::string tag = std::string(busy ? " (both cores busy" : " (no load added") + (noRealtime ? ", no real-time)" : ")");
+    const std::string tag = std::string(busy ? " (both cores busy" : " (no load added") + (noRealtime ? ", no real-time" : "")
+                            + (pauseMs > 0 ? ", after " + std::to_string(pauseMs) + " ms of silence)" : ")");
     char extra[200];
     std::snprintf(extra, sizeof extra, "p99 %.2f ms, gaps heard %d in %d held notes, server underruns %s%s",
                   percentile(latencies, 99), holes, trials,

@@ -36,7 +36,8 @@ public:
         // PulseAudio (and PipeWire through it) is served by our own output,
         // which renders what the server asks for when it asks (PulseOutput).
         // Measured with bench/ on a PulseAudio null sink (note-on to sound at
-        // the sink; the whole program's CPU while nothing plays):
+        // the sink; the whole program's CPU while nothing plays, before the
+        // output learnt to rest):
         //   FluidSynth's driver, 384-frame periods: median 10.4 ms, p99 15.7 ms, 7.9 %
         //   ours, 256-frame requests, 512 buffered: median 11.1 ms, p99 13.9 ms, 1.6 %
         //   ours, 128-frame requests, 512 buffered: median  8   ms, p99 10.5 ms, about twice that
@@ -46,7 +47,10 @@ public:
         int pulseRequestFrames = 256;
         int pulseBufferFrames = 512;
         // After this long in silence the PulseAudio output stops rendering
-        // until the next message (0: never).
+        // until the next message (0: never). Resting, the whole program takes
+        // about 0.1 % of a core, and the first note after a pause is heard
+        // sooner than one among others (about 2 ms at the sink): the server
+        // mixes the end of an underrun at once.
         double pulseRestAfterSeconds = 0.5;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
