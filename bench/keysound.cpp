@@ -17,6 +17,7 @@
 // --no-realtime it runs as for a user who has none (the usual desktop user).
 #include "midi/fluidsynthengine.h"
 #include "midi/systemmidioutput.h"
+#include "noexternalports.h"
 #include "stats.h"
 
 #include <pulse/error.h>
@@ -51,16 +52,6 @@ constexpr float kSilent = 1e-4f;     // -80 dBFS: the note and its reverb have g
 constexpr float kHole = 1e-6f;       // what the sink mixes in for a stream that ran dry
 constexpr int kHoleFrames = 4;       // four frames of it inside a held note are a dropout
 constexpr int kHoldMs = 150;
-
-class NoExternalPorts : public ExternalMidiPorts {
-public:
-    std::vector<std::string> list() override { return {}; }
-    std::unique_ptr<ExternalMidiConnection> open(std::size_t, std::string& error) override
-    {
-        error = "none";
-        return nullptr;
-    }
-};
 
 // As for a user without real-time rights: no CAP_SYS_NICE for this thread
 // and the threads it starts, and no real-time priority allowed by the limit.

@@ -24,6 +24,7 @@
 #include "shell/frmpiano.h"
 #include "shell/qteventpump.h"
 #include "shell/systemclock.h"
+#include "noexternalports.h"
 #include "stats.h"
 #include "windowfixture.h"
 
@@ -219,16 +220,6 @@ void BM_SynthHeadroom(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SynthHeadroom)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
-class NoExternalPorts : public ExternalMidiPorts {
-public:
-    std::vector<std::string> list() override { return {}; }
-    std::unique_ptr<ExternalMidiConnection> open(std::size_t, std::string& error) override
-    {
-        error = "none";
-        return nullptr;
-    }
-};
 
 // 1,000 records: two key records (wait 1 ms, key, hold 1 ms) to every drum
 // record (wait 2 ms, drum), over the piano keys in turn. Answers the sum of

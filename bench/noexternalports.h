@@ -1,0 +1,18 @@
+#pragma once
+
+#include "midi/systemmidioutput.h"
+
+namespace zembrak::bench {
+
+// The benchmarks measure the built-in synthesiser only: no external ports.
+class NoExternalPorts : public ExternalMidiPorts {
+public:
+    std::vector<std::string> list() override { return {}; }
+    std::unique_ptr<ExternalMidiConnection> open(std::size_t, std::string& error) override
+    {
+        error = "none";
+        return nullptr;
+    }
+};
+
+} // namespace zembrak::bench
