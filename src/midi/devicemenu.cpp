@@ -17,16 +17,15 @@ DeviceNameField deviceNameField(const std::string& name)
     return field;
 }
 
-std::string captionOf(const DeviceNameField& field)
+std::string captionOf(const std::string& name)
 {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return std::string(field.begin(), end);
+    return name.substr(0, name.find('\0'));
 }
 
 bool isPreferredDevice(const DeviceNameField& field)
 {
     const std::string_view all(field.data(), field.size());
-    return all.find("Microsoft") != std::string_view::npos && all.find("Wavetable") != std::string_view::npos;
+    return all.find(kPreferredWord1) != std::string_view::npos && all.find(kPreferredWord2) != std::string_view::npos;
 }
 
 int DeviceMenu::fill(MidiOutput& output, int midiDeviceId)
@@ -36,8 +35,9 @@ int DeviceMenu::fill(MidiOutput& output, int midiDeviceId)
     for (int i = 0; i <= count; ++i) {
         // Each query starts from an empty field: a short name must not pick up
         // the tail of the previous device's name.
-        const DeviceNameField field = deviceNameField(output.deviceName(i - 1));
-        Entry entry{captionOf(field), false};
+        const std::string name = output.deviceName(i - 1);
+        const DeviceNameField field = deviceNameField(name);
+        Entry entry{captionOf(name), false};
         if (isPreferredDevice(field)) {
             midiDeviceId = i - 1;
             entry.checked = true;

@@ -8,15 +8,24 @@
 
 namespace zembrak {
 
-// The platform's device name field: 32 bytes, at most 31 characters of the
-// name and then NULs. A name that does not fit is cut (at a character
-// boundary, so the caption stays valid UTF-8).
+// The two words of the preference rule. They are two words of the built-in
+// synthesiser's name (device 0), so that at start-up our own synthesiser is
+// the one chosen and ticked, as the system's own wavetable synthesiser would
+// be elsewhere; external ports ("FLUID Synth", "Qsynth") do not carry both.
+inline constexpr const char* kPreferredWord1 = "FluidSynth";
+inline constexpr const char* kPreferredWord2 = "synthesiser";
+
+// The classic device name field the preference rule reads: 32 bytes, at most
+// 31 characters of the name and then NULs. A name that does not fit is cut
+// (at a character boundary).
 using DeviceNameField = std::array<char, 32>;
 DeviceNameField deviceNameField(const std::string& name);
-// What a menu shows of the field: the text before the first NUL.
-std::string captionOf(const DeviceNameField& field);
-// The preference rule: "Microsoft" and "Wavetable", exact case, each anywhere
-// in the 32-byte field.
+// What a menu entry shows: the whole name, up to a NUL if it holds one. ALSA
+// and JACK names are often longer than the field, and two ports of one
+// client differ only at their end.
+std::string captionOf(const std::string& name);
+// The preference rule: both words, exact case, each anywhere in the 32-byte
+// field.
 bool isPreferredDevice(const DeviceNameField& field);
 
 // Entries and check marks of the device menu, apart from any widget: entry i

@@ -1,8 +1,26 @@
 #include "midi/systemmidioutput.h"
 
+#include "midi/devicemenu.h"
 #include "midi/shortmessage.h"
 
+#include <string_view>
+
 namespace zembrak {
+
+namespace {
+constexpr bool nameHolds(std::string_view word, std::size_t within)
+{
+    const std::string_view name(SystemMidiOutput::kSynthesiserName);
+    const std::size_t at = name.find(word);
+    return at != std::string_view::npos && at + word.size() <= within;
+}
+} // namespace
+
+// The device menu prefers the synthesiser by two words of its name, read
+// within the name field: renaming it must keep both there, or no entry is
+// ticked at start-up.
+static_assert(nameHolds(kPreferredWord1, DeviceNameField{}.size() - 1)
+              && nameHolds(kPreferredWord2, DeviceNameField{}.size() - 1));
 
 SystemMidiOutput::SystemMidiOutput(FluidSynthEngine& synthesiser, ExternalMidiPorts& ports)
     : m_synthesiser(synthesiser), m_externalPorts(ports)

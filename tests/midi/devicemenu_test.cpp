@@ -46,24 +46,29 @@ TEST_P(Preference, ChecksEveryMatchAndPicksTheLast)
     EXPECT_EQ(checked, c.checkedEntries);
 }
 
-const std::string kWavetable = "Microsoft GS Wavetable Synth";
+const std::string kSynthesiser = "FluidSynth built-in synthesiser";
 
 INSTANTIATE_TEST_SUITE_P(
     DeviceMenu, Preference,
     ::testing::Values(
-        PreferenceCase{"OnlyDevice1", "Default output", {"FluidSynth built-in synthesiser", kWavetable}, {2}, 1},
-        PreferenceCase{"TwoMatchesLastWins", "Default output", {kWavetable, "USB MIDI", "Wavetable by Microsoft"}, {1, 3}, 2},
-        PreferenceCase{"NoMatchKeepsDevice0", "Default output", {"FluidSynth built-in synthesiser", "Midi Through Port-0"}, {}, 0},
+        // What this system lists: the built-in synthesiser is device 0 and is
+        // chosen; the default output and the ALSA ports do not match.
+        PreferenceCase{"BuiltInSynthesiserIsDevice0", "Default output",
+                       {kSynthesiser, "Midi Through:Midi Through Port-0 14:0", "FLUID Synth (1234):Synth input port"},
+                       {1}, 0},
+        PreferenceCase{"OnlyDevice1", "Default output", {"USB MIDI", kSynthesiser}, {2}, 1},
+        PreferenceCase{"TwoMatchesLastWins", "Default output", {kSynthesiser, "USB MIDI", "synthesiser by FluidSynth"}, {1, 3}, 2},
+        PreferenceCase{"NoMatchKeepsDevice0", "Default output", {"Zembrak Synthesizer", "Midi Through Port-0"}, {}, 0},
         PreferenceCase{"NoDevices", "Default output", {}, {}, 0},
-        PreferenceCase{"LowercaseMicrosoft", "Default output", {"microsoft GS Wavetable Synth"}, {}, 0},
-        PreferenceCase{"OnlyOneWord", "Default output", {"Microsoft MIDI Mapper", "GS Wavetable"}, {}, 0},
-        // "Microsoft" starts after character 31.
-        PreferenceCase{"WordBeyond31Characters", "Default output", {"Roland SC-55 Wavetable Sound by Microsoft"}, {}, 0},
-        // "Wavetable" starts at character 31 and is cut.
-        PreferenceCase{"WordCutAt31Characters", "Default output", {"Microsoft Roland Sound Canvas Wavetable"}, {}, 0},
-        PreferenceCase{"DefaultOutputMatches", "Microsoft Wavetable Mapper", {"USB MIDI"}, {0}, -1},
+        PreferenceCase{"WordInOtherCase", "Default output", {"fluidsynth built-in synthesiser"}, {}, 0},
+        PreferenceCase{"OnlyOneWord", "Default output", {"FluidSynth", "Qsynth synthesiser"}, {}, 0},
+        // The second word starts after character 31.
+        PreferenceCase{"WordBeyond31Characters", "Default output", {"FluidSynth on the left: software synthesiser"}, {}, 0},
+        // The second word starts at character 29 and is cut.
+        PreferenceCase{"WordCutAt31Characters", "Default output", {"FluidSynth, the sound card's synthesiser"}, {}, 0},
+        PreferenceCase{"DefaultOutputMatches", "FluidSynth default synthesiser", {"USB MIDI"}, {0}, -1},
         // The short name must not inherit the tail of the matching one before it.
-        PreferenceCase{"ShortNameAfterMatch", "Default output", {"Roland + Microsoft Wavetable", "A"}, {1}, 0}),
+        PreferenceCase{"ShortNameAfterMatch", "Default output", {"Roland + FluidSynth synthesiser", "A"}, {1}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeviceMenu, NoMatchKeepsTheDeviceIdItWasGiven)
@@ -74,22 +79,26 @@ TEST(DeviceMenu, NoMatchKeepsTheDeviceIdItWasGiven)
     EXPECT_EQ(menu.fill(output, 7), 7);
 }
 
-TEST(DeviceMenu, CaptionsAreTheNamesCutTo31Characters)
+// Two ports of one ALSA client differ only after the old 31-character limit.
+TEST(DeviceMenu, CaptionsAreTheWholeNames)
 {
     NamedDevices output;
-    output.names = {"FluidSynth built-in synthesiser", "Midi Through:Midi Through Port-0 14:0"};
+    output.names = {kSynthesiser, "Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-1 14:1",
+                    "Sch\xC3\xB6ne gro\xC3\x9F" "e Orgel mit einem sehr langen Namen"};
     DeviceMenu menu;
     menu.fill(output, 0);
-    ASSERT_EQ(menu.entries().size(), 3u);
+    ASSERT_EQ(menu.entries().size(), 5u);
     EXPECT_EQ(menu.entries()[0].caption, "Default output");
-    EXPECT_EQ(menu.entries()[1].caption, "FluidSynth built-in synthesiser");
-    EXPECT_EQ(menu.entries()[2].caption, "Midi Through:Midi Through Port-");
+    EXPECT_EQ(menu.entries()[1].caption, kSynthesiser);
+    EXPECT_EQ(menu.entries()[2].caption, "Midi Through:Midi Through Port-0 14:0");
+    EXPECT_EQ(menu.entries()[3].caption, "Midi Through:Midi Through Port-1 14:1");
+    EXPECT_EQ(menu.entries()[4].caption, output.names[3]);
 }
 
 TEST(DeviceMenu, ChoosingLeavesOnlyThatEntryChecked)
 {
     NamedDevices output;
-    output.names = {kWavetable, "USB MIDI", kWavetable};
+    output.names = {kSynthesiser, "USB MIDI", kSynthesiser};
     DeviceMenu menu;
     ASSERT_EQ(menu.fill(output, 0), 2);
 
@@ -107,18 +116,18 @@ TEST(DeviceMenu, ChoosingLeavesOnlyThatEntryChecked)
 struct FieldCase {
     const char* name;
     std::string deviceName;
-    std::string caption;
+    std::string field;  // the field's text before its first NUL
     bool preferred;
 };
 
 class NameField : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(NameField, CaptionAndMatch)
+TEST_P(NameField, FieldAndMatch)
 {
     const auto& c = GetParam();
     const auto field = deviceNameField(c.deviceName);
     EXPECT_EQ(field.back(), '\0');
-    EXPECT_EQ(captionOf(field), c.caption);
+    EXPECT_EQ(std::string(field.data()), c.field);
     EXPECT_EQ(isPreferredDevice(field), c.preferred);
 }
 
@@ -128,12 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Empty", "", "", false},
         FieldCase{"Exactly31", std::string(31, 'x'), std::string(31, 'x'), false},
         FieldCase{"LongerIsCut", std::string(40, 'x'), std::string(31, 'x'), false},
-        FieldCase{"BothWordsAt31", "Microsoft abcdefghijk Wavetable", "Microsoft abcdefghijk Wavetable", true},
+        FieldCase{"BuiltInSynthesiserFitsExactly", "FluidSynth built-in synthesiser", "FluidSynth built-in synthesiser", true},
         // The words count anywhere in the field, also after a NUL in the name.
-        FieldCase{"TextAfterNul", std::string("GS\0Microsoft Wavetable", 22), "GS", true},
+        FieldCase{"TextAfterNul", std::string("GS\0FluidSynth synthesiser", 25), "GS", true},
         // 30 letters and a two-byte character: the character goes whole.
         FieldCase{"MultiByteNotSplit", std::string(30, 'x') + "\xC3\xA9", std::string(30, 'x'), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeviceMenu, CaptionEndsAtANul)
+{
+    EXPECT_EQ(captionOf(std::string("GS\0FluidSynth synthesiser", 25)), "GS");
+    EXPECT_EQ(captionOf(std::string(40, 'x')), std::string(40, 'x'));
+}
 
 } // namespace
 } // namespace zembrak

@@ -1,4 +1,5 @@
 #include "doubles/jackpeer.h"
+#include "doubles/scriptedmidiports.h"
 #include "instrumentpicking.h"
 #include "midi/fluidsynthengine.h"
 #include "midi/rtmidioutputs.h"
@@ -54,33 +55,34 @@ class DevicesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startupPrefersTheWavetableSynthesiser_data()
+    void startupPrefersTheBuiltInSynthesiser_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("captions");  // entry 1 on; entry 0 is the default output
         QTest::addColumn<QString>("marks");
         QTest::addColumn<int>("device");
+        const QString synthesiser = QString::fromLatin1(SystemMidiOutput::kSynthesiserName);
+        QTest::newRow("built-in synthesiser as device 0, ALSA ports after it")
+            << QStringList{synthesiser, "Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-1 14:1"}
+            << QStringList{synthesiser, "Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-1 14:1"}
+            << "0100" << 0;
         QTest::newRow("only device 1 matches")
-            << QStringList{"USB MIDI Cable", "Microsoft GS Wavetable Synth"}
-            << QStringList{"USB MIDI Cable", "Microsoft GS Wavetable Synth"} << "001" << 1;
+            << QStringList{"USB MIDI Cable", synthesiser} << QStringList{"USB MIDI Cable", synthesiser} << "001" << 1;
         QTest::newRow("both match, the later is used")
-            << QStringList{"Microsoft GS Wavetable Synth", "Microsoft Wavetable 2"}
-            << QStringList{"Microsoft GS Wavetable Synth", "Microsoft Wavetable 2"} << "011" << 1;
+            << QStringList{synthesiser, "FluidSynth synthesiser 2"} << QStringList{synthesiser, "FluidSynth synthesiser 2"}
+            << "011" << 1;
         QTest::newRow("no match opens device 0")
             << QStringList{"Zembrak Synthesizer", "USB MIDI Cable"}
             << QStringList{"Zembrak Synthesizer", "USB MIDI Cable"} << "000" << 0;
-        QTest::newRow("microsoft in small letters")
-            << QStringList{"microsoft GS Wavetable Synth"} << QStringList{"microsoft GS Wavetable Synth"} << "00" << 0;
-        QTest::newRow("long name cut to the name field")
-            << QStringList{"Microsoft Wavetable Synth with a very long name"}
-            << QStringList{"Microsoft Wavetable Synth with "} << "01" << 0;
-        QTest::newRow("words beyond the name field")
-            << QStringList{"A rather long MIDI output name: Microsoft Wavetable"}
-            << QStringList{"A rather long MIDI output name:"} << "00" << 0;
+        QTest::newRow("words in other letter case")
+            << QStringList{"fluidsynth built-in Synthesiser"} << QStringList{"fluidsynth built-in Synthesiser"} << "00" << 0;
+        QTest::newRow("words beyond the name field, name shown whole")
+            << QStringList{"A rather long MIDI output name: FluidSynth synthesiser"}
+            << QStringList{"A rather long MIDI output name: FluidSynth synthesiser"} << "00" << 0;
         QTest::newRow("ampersand shown as itself")
             << QStringList{"Port A&B"} << QStringList{"Port A&&B"} << "00" << 0;
     }
-    void startupPrefersTheWavetableSynthesiser()
+    void startupPrefersTheBuiltInSynthesiser()
     {
         QFETCH(QStringList, names);
         QFETCH(QStringList, captions);
@@ -120,7 +122,7 @@ private slots:
         QFETCH(QString, marks);
         WindowHarness h;
         // Both match: two marks after start-up, one after the first choice.
-        h.midi.names = {"Microsoft Wavetable A", "Microsoft Wavetable B"};
+        h.midi.names = {"FluidSynth synthesiser A", "FluidSynth synthesiser B"};
         h.load();
         QCOMPARE(checkMarks(h), QStringLiteral("011"));
         const MidiHandle before = h.window->port().hMidiOut;
@@ -191,6 +193,30 @@ private slots:
         chooseDevice(h, 1);
         QCOMPARE(checkMarks(h), QStringLiteral("010"));
         QCOMPARE(h.midi.delivered(), instrumentMessages(40));
+    }
+
+    // The outputs of this system as the user meets them: the built-in
+    // synthesiser is ticked and chosen at start, whatever ports follow it.
+    void builtInSynthesiserIsTickedAtStart()
+    {
+        FluidSynthEngine::Config config;
+        config.renderOnly = true;
+        FluidSynthEngine synthesiser(config);
+        ScriptedMidiPorts ports;
+        ports.names = {"Midi Through:Midi Through Port-0 14:0", "FLUID Synth (4242):Synth input port (4242:0)"};
+        SystemMidiOutput output(synthesiser, ports);
+        WindowHarness h;
+        h.window.reset();
+        h.window = std::make_unique<FrmPiano>(
+            Services{output, h.boxes, h.clock, h.pump, h.folders, [&h] { ++h.programEnded; }, &h.sequencer},
+            Edition::main(), h.folders.tempFolder());
+        h.window->Form_Load();
+
+        QCOMPARE(checkMarks(h), QStringLiteral("0100"));
+        QCOMPARE(h.window->mnuDevice[1]->text(), QString::fromLatin1(SystemMidiOutput::kSynthesiserName));
+        QCOMPARE(h.window->mnuDevice[3]->text(), QStringLiteral("FLUID Synth (4242):Synth input port (4242:0)"));
+        QCOMPARE(h.window->port().midiDeviceId, 0);
+        QVERIFY(h.boxes.shown.empty());
     }
 
     // The real outputs: a JACK client listening beside the built-in
