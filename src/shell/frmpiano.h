@@ -168,6 +168,9 @@ public:
     const Edition& edition() const { return m_edition; }
     const std::string& tempFolder() const { return m_tempFolder; }
     bool loaded() const { return m_loaded; }
+    // The program's exit status when it ends: 0, or 1 after a start that
+    // failed ("Zembrak cannot start").
+    int exitStatus() const { return m_exitStatus; }
 
     // The grey at a point of the background, 0xBBGGRR.
     std::uint32_t backgroundColourAt(double xTwips, double yTwips) const;
@@ -207,6 +210,7 @@ private:
     std::map<const QWidget*, QRectF> m_twipPlaces;
     bool m_loaded = false;
     bool m_unloading = false;
+    int m_exitStatus = 0;
 
     // ---- Recordings panel, recorder and player
     void refreshFile1();

@@ -30,6 +30,8 @@ void FrmPiano::LoadInstrumentCatalogue()
 {
     const CatalogueReading reading = readInstrumentCatalogue(LabelTempDir->text().toStdString());
     if (!reading.ok()) {
+        // Set first: the window may be closed while the box is up.
+        m_exitStatus = 1;
         MessageRequest request;
         request.text = "Zembrak cannot start";
         request.informative = reading.error;

@@ -3,15 +3,16 @@
 #include "midi/fluidsynthengine.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
+#include "shell/application.h"
 #include "shell/builtinsequencer.h"
 #include "shell/edition.h"
 #include "shell/frmpiano.h"
 #include "shell/qteventpump.h"
 #include "shell/qtmessageboxes.h"
+#include "shell/stopsignals.h"
 #include "shell/systemclock.h"
 #include "shell/userfolders.h"
 
-#include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
@@ -42,30 +43,53 @@ int main(int argc, char** argv)
     // Sleeps of the greeting and of playback wake on time, not up to 50 us
     // late, so that a recording of many short records keeps its tempo.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
-    QApplication app(argc, argv);
+    zembrak::Application app(argc, argv);
     const zembrak::Edition edition = zembrak::Edition::current();
     QApplication::setApplicationName(QStringLiteral("Zembrak"));
     QApplication::setApplicationVersion(QStringLiteral(ZEMBRAK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("zembrak"));
 
     zembrak::UserFolders folders(QCoreApplication::applicationDirPath().toStdString());
-    std::string tempFolder = folders.tempFolder();
-
     zembrak::QtMessageBoxes messages;
-    zembrak::SystemClock clock;
-    zembrak::QtEventPump pump;
-    zembrak::FluidSynthEngine synthesiser;
-    zembrak::RtMidiOutputs externalPorts;
-    zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
-    zembrak::BuiltinSequencer sequencer(synthesiser);
+    // Every way out goes through here: the temporary folders of this copy
+    // go, then all windows at once; no further events run.
+    const auto endProcess = [&folders](int status) {
+        folders.removeTemporaryFolders();
+        std::fflush(nullptr);
+        ::_exit(status);
+    };
+    zembrak::ErrorEnd endWithError(messages, endProcess);
+    app.onUnhandledError = [&endWithError](const std::string& error) { endWithError(error); };
 
-    zembrak::Services services{midi, messages, clock, pump, folders, [] {
-                                   // All windows go at once; no further events run.
-                                   std::fflush(nullptr);
-                                   ::_exit(0);
-                               },
-                               &sequencer};
-    zembrak::FrmPiano window(services, edition, tempFolder);
-    window.Form_Load();
-    return QApplication::exec();
+    zembrak::FrmPiano* window = nullptr;
+    zembrak::StopSignals stopSignals([&] {
+        // As if the user closed the window; the close handler ends the program.
+        if (window)
+            window->close();
+        endProcess(window ? window->exitStatus() : 0);
+    });
+
+    try {
+        std::string tempFolder = folders.tempFolder();
+        zembrak::SystemClock clock;
+        zembrak::QtEventPump pump;
+        zembrak::FluidSynthEngine synthesiser;
+        zembrak::RtMidiOutputs externalPorts;
+        zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
+        zembrak::BuiltinSequencer sequencer(synthesiser);
+
+        zembrak::Services services{midi, messages, clock, pump, folders,
+                                   [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer};
+        zembrak::FrmPiano mainWindow(services, edition, tempFolder);
+        window = &mainWindow;
+        mainWindow.Form_Load();
+        const int status = QApplication::exec();
+        endProcess(status != 0 ? status : mainWindow.exitStatus());
+    } catch (...) {
+        // Thrown outside any event: while the services or the window were
+        // being built, or by the load sequence between its pumps.
+        window = nullptr;
+        endWithError(zembrak::describeCurrentException());
+    }
+    return zembrak::ErrorEnd::kExitStatus;
 }

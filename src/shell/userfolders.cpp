@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -42,36 +43,90 @@ bool UserFolders::isSharedProgramFolder(const std::string& folder)
     return false;
 }
 
-std::string UserFolders::makePrivateTempFolder()
+namespace {
+
+// A new folder of unguessable name inside base, mode 0700; empty on failure.
+std::string freshFolderIn(const std::string& base, const char* prefix)
 {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && isPrivateFolder(runtime)) {
-        const std::string dir = std::string(runtime) + "/zembrak";
-        if (mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) {
-            if (isPrivateFolder(dir))
-                return withSeparator(dir);
-        }
-    }
+    const std::string pattern = withSeparator(base) + prefix + "XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    return mkdtemp(buffer.data()) ? withSeparator(buffer.data()) : std::string();
+}
+
+std::string runtimeTempFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime || !isPrivateFolder(runtime))
+        return {};
+    const std::string dir = std::string(runtime) + "/zembrak";
+    if ((mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) && isPrivateFolder(dir))
+        return withSeparator(dir);
+    return {};
+}
+
+std::string freshTempFolder()
+{
     // TMPDIR may name a folder that is gone or not writable: /tmp then, or
     // the program would be left without a private folder.
     std::vector<std::string> bases;
     if (const char* base = std::getenv("TMPDIR"); base && *base)
         bases.emplace_back(base);
     bases.emplace_back("/tmp");
-    for (const std::string& base : bases) {
-        const std::string pattern = base + "/zembrak-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (mkdtemp(buffer.data()))
-            return withSeparator(buffer.data());
-    }
+    for (const std::string& base : bases)
+        if (std::string folder = freshFolderIn(base, "zembrak-"); !folder.empty())
+            return folder;
     return {};
+}
+
+std::string withoutSeparator(const std::string& folder)
+{
+    return folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
+}
+
+} // namespace
+
+std::string UserFolders::makePrivateTempFolder(bool* madeFresh)
+{
+    std::string folder = runtimeTempFolder();
+    const bool fresh = folder.empty();
+    if (fresh)
+        folder = freshTempFolder();
+    if (madeFresh)
+        *madeFresh = fresh && !folder.empty();
+    return folder;
 }
 
 std::string UserFolders::tempFolder()
 {
-    if (m_temp.empty())
-        m_temp = makePrivateTempFolder();
+    if (!m_temp.empty())
+        return m_temp;
+    bool fresh = false;
+    std::string perUser = makePrivateTempFolder(&fresh);
+    std::string scratch = perUser.empty() ? std::string() : freshFolderIn(perUser, "run-");
+    if (scratch.empty() && !perUser.empty() && !fresh) {
+        // The shared folder would not take ours: one of this copy's own.
+        perUser = freshTempFolder();
+        fresh = !perUser.empty();
+        scratch = perUser.empty() ? std::string() : freshFolderIn(perUser, "run-");
+    }
+    if (fresh)
+        m_freshPerUserFolder = perUser;
+    m_temp = scratch;
     return m_temp;
+}
+
+void UserFolders::removeTemporaryFolders()
+{
+    // Only the folders made above, by their remembered paths; remove_all
+    // removes links found inside, never what they point to.
+    std::error_code ignored;
+    if (!m_temp.empty())
+        std::filesystem::remove_all(withoutSeparator(m_temp), ignored);
+    if (!m_freshPerUserFolder.empty())
+        std::filesystem::remove(withoutSeparator(m_freshPerUserFolder), ignored);  // only when empty
+    m_temp.clear();
+    m_freshPerUserFolder.clear();
 }
 
 std::string UserFolders::recordingsFolder()

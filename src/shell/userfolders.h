@@ -6,19 +6,34 @@
 
 namespace zembrak {
 
-// The per-user private temporary folder and the recordings folder.
+// The private temporary folder of this copy of the program and the
+// recordings folder.
 class UserFolders : public Folders {
 public:
     // programFolder: the folder of the executable.
     explicit UserFolders(std::string programFolder) : m_programFolder(std::move(programFolder)) {}
+    ~UserFolders() override { removeTemporaryFolders(); }
+    UserFolders(const UserFolders&) = delete;
+    UserFolders& operator=(const UserFolders&) = delete;
 
+    // A scratch folder of this copy alone, made at the first question inside
+    // the per-user folder below: copies started side by side never share a
+    // temporary file name.
     std::string tempFolder() override;
     std::string recordingsFolder() override;
 
-    // A folder of our own that nobody else can plant links in: a 0700
-    // "zembrak" folder under XDG_RUNTIME_DIR when that is ours, else a fresh
-    // mkdtemp folder. Empty when neither can be made.
-    static std::string makePrivateTempFolder();
+    // Removes what this copy made for its temporary files: its scratch
+    // folder with whatever is left in it and, when the per-user folder was
+    // made for this copy alone (mkdtemp), that folder too. The shared folder
+    // under XDG_RUNTIME_DIR stays: other copies may be starting in it. Safe
+    // to call more than once; the program calls it on every way out.
+    void removeTemporaryFolders();
+
+    // A per-user folder that nobody else can plant links in: a 0700
+    // "zembrak" folder under XDG_RUNTIME_DIR when that is ours (shared by the
+    // user's copies and kept), else a fresh mkdtemp folder. Empty when
+    // neither can be made. madeFresh tells which.
+    static std::string makePrivateTempFolder(bool* madeFresh = nullptr);
 
     // True for the system's shared program folders (/usr/..., /bin, /sbin),
     // where recordings never go even when the folder happens to be writable.
@@ -27,6 +42,7 @@ public:
 private:
     std::string m_programFolder;
     std::string m_temp;
+    std::string m_freshPerUserFolder;  // made by this copy, removed with the scratch folder
     std::string m_recordings;
 };
 

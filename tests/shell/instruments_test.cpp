@@ -126,6 +126,7 @@ private slots:
         // Ended once, through the close handler: the port is closed and the
         // rest of start-up (the greeting) never runs.
         QCOMPARE(h.programEnded, 1);
+        QCOMPARE(h.window->exitStatus(), 1);
         QVERIFY(!h.window->loaded());
         QCOMPARE(h.midi.calls.back().what, std::string("close"));
         QVERIFY(h.midi.delivered().empty());

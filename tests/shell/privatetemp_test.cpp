@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,6 +150,65 @@ private slots:
         QVERIFY2(folder.rfind("/tmp/zembrak-", 0) == 0, folder.c_str());
         QVERIFY(isPrivateFolder(folder.substr(0, folder.size() - 1)));
         fs::remove(folder);
+    }
+
+    // Copies of the program each get a scratch folder of their own inside the
+    // per-user folder, and each removes what it made, and nothing else, when
+    // it ends.
+    void eachCopyHasItsOwnScratchFolder_data()
+    {
+        QTest::addColumn<bool>("runtimeFolder");
+        QTest::newRow("under XDG_RUNTIME_DIR") << true;
+        QTest::newRow("no runtime folder: fresh folders") << false;
+    }
+    void eachCopyHasItsOwnScratchFolder()
+    {
+        QFETCH(bool, runtimeFolder);
+        QTemporaryDir root;
+        const std::string runtime = root.path().toStdString() + "/run";
+        const std::string tmp = root.path().toStdString() + "/tmp";
+        ::mkdir(runtime.c_str(), 0700);
+        ::mkdir(tmp.c_str(), 0700);
+        const ScopedEnv xdgEnv("XDG_RUNTIME_DIR", runtimeFolder ? QByteArray::fromStdString(runtime) : QByteArray());
+        const ScopedEnv tmpEnv("TMPDIR", QByteArray::fromStdString(tmp));
+        // Something of the user's in the shared folder, which no copy made.
+        const std::string shared = runtime + "/zembrak";
+        if (runtimeFolder) {
+            ::mkdir(shared.c_str(), 0700);
+            QFile(QString::fromStdString(shared + "/keep")).open(QIODevice::WriteOnly);
+        }
+
+        std::vector<std::unique_ptr<UserFolders>> copies;
+        std::set<std::string> folders;
+        for (int i = 0; i < 3; ++i) {
+            copies.push_back(std::make_unique<UserFolders>(root.path().toStdString()));
+            const std::string folder = copies.back()->tempFolder();
+            QCOMPARE(copies.back()->tempFolder(), folder);  // one per copy, for its whole run
+            QVERIFY2(isPrivateFolder(folder.substr(0, folder.size() - 1)), folder.c_str());
+            const fs::path parent = fs::path(folder).parent_path().parent_path();
+            if (runtimeFolder)
+                QCOMPARE(parent.string(), shared);
+            else  // a fresh per-user folder for each copy
+                QCOMPARE(parent.parent_path().string(), tmp);
+            folders.insert(folder);
+            QFile(QString::fromStdString(folder + "AveMaria.Mid")).open(QIODevice::WriteOnly);
+        }
+        QCOMPARE(folders.size(), size_t(3));
+
+        const std::string first = copies[0]->tempFolder();
+        copies[0]->removeTemporaryFolders();
+        copies[0]->removeTemporaryFolders();  // a second time does nothing
+        QVERIFY(!fs::exists(first));
+        for (size_t i = 1; i < copies.size(); ++i)
+            QVERIFY(fs::exists(copies[i]->tempFolder() + "AveMaria.Mid"));
+
+        copies.clear();  // the others end too
+        if (runtimeFolder) {
+            // The shared folder stays, with what the copies did not make.
+            QCOMPARE(fs::directory_iterator(shared)->path().filename().string(), std::string("keep"));
+            QCOMPARE(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);
+        }
+        QVERIFY(fs::is_empty(tmp));
     }
 
     // The demo song file: a link planted at its name is replaced, not written

@@ -125,6 +125,7 @@ private slots:
         h.load();
         h.window->close();
         QCOMPARE(h.programEnded, 1);
+        QCOMPARE(h.window->exitStatus(), 0);
         QCOMPARE(h.midi.calls.back().what, std::string("close"));
     }
 };

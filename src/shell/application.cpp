@@ -1,0 +1,51 @@
+#include "shell/application.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace zembrak {
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        const std::string error = describeCurrentException();
+        if (!onUnhandledError)
+            throw;
+        onUnhandledError(error);
+        return true;
+    }
+}
+
+std::string describeCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        return what.empty() ? std::string("An unknown error") : what;
+    } catch (...) {
+        return "An unknown error";
+    }
+}
+
+MessageRequest ErrorEnd::message(const std::string& error)
+{
+    MessageRequest request;
+    request.text = error;
+    request.informative = "Zembrak cannot go on and closes now.";
+    request.icon = MessageIcon::Critical;
+    return request;
+}
+
+void ErrorEnd::operator()(const std::string& error)
+{
+    if (!m_reporting) {
+        m_reporting = true;
+        m_messages.show(message(error));
+    }
+    m_endProcess(kExitStatus);
+}
+
+} // namespace zembrak
