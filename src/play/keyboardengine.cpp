@@ -47,6 +47,16 @@ void KeyboardEngine::releaseAllKeys()
     CheckKeys();
 }
 
+void KeyboardEngine::releaseKeys(const std::vector<std::int16_t>& codes)
+{
+    if (codes.empty())
+        return;
+    for (const auto code : codes)
+        keyWanted[checkedIndex(code)] = 0;
+    lastKeyDown = 0;
+    CheckKeys();
+}
+
 void KeyboardEngine::CheckKeys()
 {
     for (std::size_t i = 0; i < pianoKeyCodes.size(); ++i) {

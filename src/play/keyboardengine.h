@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zembrak {
 
@@ -39,6 +40,10 @@ public:
     // Used when the window loses the activation or the name field takes the
     // focus: the key-up would otherwise never arrive and the note would hang.
     void releaseAllKeys();
+    // Lets go of these keys only, as if each was released; the keys that
+    // other sources (the mouse, a playing recording) hold sound on. Nothing
+    // happens for an empty list.
+    void releaseKeys(const std::vector<std::int16_t>& codes);
 
 private:
     void CheckKeys();

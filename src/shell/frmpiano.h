@@ -12,6 +12,7 @@
 #include "play/volumeslider.h"
 #include "shell/edition.h"
 #include "shell/form1.h"
+#include "shell/keymapping.h"
 
 #include <QWidget>
 
@@ -205,6 +206,7 @@ private:
     std::string m_tempFolder;
     VBMIDI m_port;
     KeyboardEngine m_engine;
+    HeldKeys m_heldKeys;  // keys held on the computer keyboard
     QColor m_savedKeyBackColor;
     VolumeSlider m_slider;
     std::map<const QWidget*, QRectF> m_twipPlaces;

@@ -48,7 +48,9 @@ void FrmPiano::CommandKey_MouseUp(int index)
 
 void FrmPiano::Text1_GotFocus()
 {
-    // The key-ups of keys held now would be swallowed while typing.
+    // The key-ups of keys held now, by any source, would be swallowed while
+    // typing: let go of them all, and forget the computer keys held.
+    m_heldKeys.takeAll();
     m_engine.releaseAllKeys();
     m_engine.typingName = true;
 }
@@ -61,10 +63,11 @@ void FrmPiano::Text1_LostFocus()
 void FrmPiano::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // A key released in another window never reaches us: let go of every
-    // held key when the window loses the activation.
+    // A key released in another window never reaches us: let go of the keys
+    // held on the computer keyboard when the window loses the activation.
+    // A note the mouse holds, or a playing recording, goes on.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_loaded)
-        m_engine.releaseAllKeys();
+        m_engine.releaseKeys(m_heldKeys.takeAll());
 }
 
 bool FrmPiano::eventFilter(QObject* watched, QEvent* event)
@@ -110,15 +113,18 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
-    const int code = virtualKeyCode(*key);
-    const bool press = event->type() == QEvent::KeyPress;
-    // X11 auto-repeat comes as release and press pairs: the repeated press
-    // goes on to the repeat filter, the repeated release is not a release.
-    const bool repeatedRelease = !press && key->isAutoRepeat();
-    if (code > 0 && code < 256 && !repeatedRelease) {
-        if (press)
+    const int mapped = virtualKeyCode(*key);
+    const unsigned id = HeldKeys::identity(key->nativeScanCode(), mapped);
+    if (event->type() == QEvent::KeyPress) {
+        // A repeated press (X11 and Wayland repeat as release and press
+        // pairs) keeps the code of the first press; the repeat filter of
+        // the key-down handles it.
+        if (const int code = m_heldKeys.press(id, mapped))
             Form_KeyDown(static_cast<std::int16_t>(code), 0);
-        else
+    } else if (!key->isAutoRepeat()) {
+        // The release sends the code its press was given; a release whose
+        // press this window never saw sends nothing.
+        if (const int code = m_heldKeys.release(id))
             Form_KeyUp(static_cast<std::int16_t>(code), 0);
     }
 

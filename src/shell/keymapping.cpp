@@ -83,17 +83,21 @@ int keypadKey(int key)
     }
 }
 
-// X11 and Wayland keycodes are the evdev codes plus 8. The main block of a
-// US keyboard, for layouts whose keys name no Latin letter.
-int physicalKey(unsigned nativeScanCode)
+// X11 and Wayland report the key's place as its XKB keycode, the evdev code
+// plus 8. The keys of the main block play by place: each gives the code of
+// the key a US keyboard has there, whatever the layout prints on it.
+int positionKey(unsigned nativeScanCode)
 {
-    static constexpr std::array<std::pair<unsigned, int>, 47> table{{
+    static constexpr std::array<std::pair<unsigned, int>, 48> table{{
         {2, '1'}, {3, '2'}, {4, '3'}, {5, '4'}, {6, '5'}, {7, '6'}, {8, '7'}, {9, '8'}, {10, '9'}, {11, '0'},
         {12, 189}, {13, 187}, {16, 'Q'}, {17, 'W'}, {18, 'E'}, {19, 'R'}, {20, 'T'}, {21, 'Y'}, {22, 'U'},
         {23, 'I'}, {24, 'O'}, {25, 'P'}, {26, 219}, {27, 221}, {30, 'A'}, {31, 'S'}, {32, 'D'}, {33, 'F'},
         {34, 'G'}, {35, 'H'}, {36, 'J'}, {37, 'K'}, {38, 'L'}, {39, 186}, {40, 222}, {41, 192}, {43, 220},
         {44, 'Z'}, {45, 'X'}, {46, 'C'}, {47, 'V'}, {48, 'B'}, {49, 'N'}, {50, 'M'}, {51, 188}, {52, 190},
         {53, 191},
+        // The extra key beside the left Shift of ISO keyboards; a US
+        // keyboard has none, Windows calls it OEM_102.
+        {86, 226},
     }};
     if (nativeScanCode < 8)
         return 0;
@@ -104,17 +108,61 @@ int physicalKey(unsigned nativeScanCode)
     return 0;
 }
 
+// Without the key's place: by the character, as on a US keyboard.
+int characterKey(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;  // the virtual-key codes of letters and digits are their ASCII capitals
+    return mainBlockKey(qtKey);
+}
+
 } // namespace
 
 int virtualKeyCode(int qtKey, bool keypad, unsigned nativeScanCode)
 {
     if (keypad)
         return keypadKey(qtKey);
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;  // the virtual-key codes of letters and digits are their ASCII capitals
-    if (const int vk = mainBlockKey(qtKey))
+    if (const int vk = positionKey(nativeScanCode))
         return vk;
-    return physicalKey(nativeScanCode);
+    return characterKey(qtKey);
+}
+
+unsigned HeldKeys::identity(unsigned nativeScanCode, int code)
+{
+    if (nativeScanCode != 0)
+        return nativeScanCode;
+    return code > 0 ? 0x10000u + static_cast<unsigned>(code) : 0;
+}
+
+int HeldKeys::press(unsigned id, int code)
+{
+    if (id == 0)
+        return 0;
+    if (const auto it = m_held.find(id); it != m_held.end())
+        return it->second;  // held already: a repeat keeps the code of the first press
+    if (code <= 0 || code > 255)
+        return 0;
+    m_held.emplace(id, code);
+    return code;
+}
+
+int HeldKeys::release(unsigned id)
+{
+    const auto it = m_held.find(id);
+    if (it == m_held.end())
+        return 0;
+    const int code = it->second;
+    m_held.erase(it);
+    return code;
+}
+
+std::vector<std::int16_t> HeldKeys::takeAll()
+{
+    std::vector<std::int16_t> codes;
+    for (const auto& [id, code] : m_held)
+        codes.push_back(static_cast<std::int16_t>(code));
+    m_held.clear();
+    return codes;
 }
 
 int virtualKeyCode(const QKeyEvent& event)

@@ -130,6 +130,23 @@ TEST_F(EngineFixture, ReleaseAllKeysStopsHeldNotesOnce)
     EXPECT_EQ(engine.lastKeyDown, 0);
 }
 
+TEST_F(EngineFixture, ReleaseKeysStopsOnlyThoseKeysEvenWhileTypingAName)
+{
+    engine.Form_KeyDown(90, 0);   // held by another source
+    engine.Form_KeyDown(101, 0);
+    engine.Form_KeyDown(88, 0);
+    engine.typingName = true;
+    engine.releaseKeys({101, 88});
+    EXPECT_EQ(sent(), (std::vector<std::uint32_t>{on(0, 48, 127), on(9, 42, 127), on(0, 50, 127), off(0, 50),
+                                                  off(9, 42)}));
+    EXPECT_EQ(engine.lastKeyDown, 0);
+    engine.typingName = false;
+    engine.lastKeyDown = 90;
+    engine.releaseKeys({});  // nothing held on the keyboard: nothing changes
+    EXPECT_EQ(engine.lastKeyDown, 90);
+    EXPECT_EQ(sent().size(), 5u);
+}
+
 TEST_F(EngineFixture, LegacyFocusLeavesTheKeyBeforeTheNoteOff)
 {
     KeyboardEngine legacy{port, surface, true};
