@@ -21,7 +21,7 @@ struct KeyPosition {
     unsigned xkbKeycode;
     KeyCap plain;
     KeyCap shifted;
-    KeyCap altGr;  // key 0: the same as plain
+    KeyCap altGr;  // a few keys only; key 0: taken as the same as plain
 };
 
 struct KeyboardLayout {
