@@ -1,5 +1,5 @@
-// windowshot: renders the main window as it looks after start-up, at 1x and
-// 2x, into PNG files for the documentation.
+// windowshot: renders the main window as it looks after start-up, with its
+// recordings panel open, at 1x and 2x, into PNG files for the documentation.
 //   windowshot docs/zembrak.png
 // writes docs/zembrak.png and docs/zembrak@2x.png. Runs without a display.
 #include "shell/edition.h"
@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -89,6 +91,14 @@ int main(int argc, char** argv)
     zembrak::FrmPiano window({midi, boxes, clock, pump, folders, [] {}}, zembrak::Edition::main(),
                              folders.tempFolder());
     window.Form_Load();
+    // The recordings panel open, with two recordings, one selected and
+    // looping: the whole window in one picture.
+    for (const char* name : {"evening.rec", "scales.rec"})
+        QFile(temp.filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+    window.ImageShowPlayer_Click();
+    window.File1->setCurrentRow(1);
+    window.File1_Click();
+    window.CheckLoop_MouseDown();
     window.Picture2->setFocus();  // no focus frame on a key in the picture
 
     const QString out = QString::fromLocal8Bit(argv[1]);

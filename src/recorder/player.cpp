@@ -86,6 +86,7 @@ void Player::showCannotRead(const std::string& path, const std::string& reason)
 Player::PassEnd Player::playPass(const std::string& path, bool& pumped)
 {
     RecordingReader& reader = m_reader;
+    m_passPath = path;
     if (!reader.open(path)) {
         showCannotRead(path, reader.error());
         return PassEnd::CannotRead;
@@ -167,6 +168,7 @@ Player::PlayResult Player::play()
     }
     m_stopRequested = false;
     m_fileClosed = false;
+    m_passPath.clear();
     m_playing = false;
     m_host.setPlaying(false);
     return result;

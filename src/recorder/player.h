@@ -55,6 +55,8 @@ public:
     void closeFile();
 
     bool isPlaying() const { return m_playing; }
+    // The file the current pass reads; empty while no pass runs.
+    const std::string& passPath() const { return m_passPath; }
     bool stopRequested() const { return m_stopRequested; }
 
 private:
@@ -70,6 +72,7 @@ private:
     bool m_stopRequested = false;
     bool m_fileClosed = false;
     RecordingReader m_reader;  // the file of the pass being played
+    std::string m_passPath;
 };
 
 } // namespace zembrak

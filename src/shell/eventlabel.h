@@ -19,6 +19,11 @@ public:
     std::function<void(QPointF twips)> onMouseMove;
     std::function<void(QPointF twips)> onMouseUp;
 
+    // Sizes the label to its caption as its font draws it, from its top-left
+    // corner: the text's own size, widened where a glyph's ink reaches past
+    // it (symbols and the faces standing in for them often do).
+    void sizeToCaption();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "shell/pictures.h"
+#include "shell/taskbar.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -102,7 +103,9 @@ protected:
 } // namespace
 
 Form1::Form1(const Edition& edition, const QIcon& icon)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    // An ordinary window without an owner, not a tool window: window
+    // managers keep tool windows above the main window, over its keys.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -138,6 +141,12 @@ void Form1::Form_Load(const Edition& edition)
     const QRect client(px(edition.form1Left), px(edition.form1Top), px(edition.form1ClientWidth), clientHeight);
     setFixedSize(client.size());
     setGeometry(client);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    keepOutOfTaskBar(*this);
+    QWidget::showEvent(event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event)

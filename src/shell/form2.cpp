@@ -5,6 +5,7 @@
 #include "shell/picturebox.h"
 #include "shell/pictures.h"
 #include "shell/shading.h"
+#include "shell/taskbar.h"
 #include "shell/twips.h"
 #include "version.h"
 
@@ -119,6 +120,25 @@ void Form2::Form_Load()
     Label2->setText(versionText());
     if (m_cymbal)
         m_cymbal();
+}
+
+// A dialog without a parent would be centred on the screen by Qt; this one
+// goes where the window manager puts new windows. Its native window exists
+// already (made at its size only), so marking the position as the user's
+// keeps Qt from moving it and gives the window manager no position either.
+void Form2::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        winId();
+        setAttribute(Qt::WA_Moved, true);
+    }
+    QDialog::setVisible(visible);
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    keepOutOfTaskBar(*this);
+    QDialog::showEvent(event);
 }
 
 void Form2::openPage(const QString& address)

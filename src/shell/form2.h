@@ -40,6 +40,11 @@ public:
     QLabel* Label3 = nullptr;
     EventLabel* Label4 = nullptr;
 
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void openPage(const QString& address);
 

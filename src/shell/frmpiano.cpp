@@ -2,12 +2,14 @@
 #include "shell/frmpiano.h"
 
 #include "play/keytables.h"
+#include "shell/buttoncheckbox.h"
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
 #include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"
 #include "shell/pictures.h"
+#include "shell/recordingslist.h"
 #include "shell/shapewidget.h"
 #include "shell/twips.h"
 
@@ -98,15 +100,17 @@ void FrmPiano::connectHandlers()
     ImageMusic->onClick = [this] { ImageMusic_Click(); };
     LabelCC->onClick = [this] { LabelCC_Click(); };
     LabelHelp->onClick = [this] { LabelHelp_Click(); };
-    // The list's click comes for every change of selection, also by code.
-    QObject::connect(File1, &QListWidget::currentRowChanged, this, [this] { File1_Click(); });
+    // The list's click comes for the user's selections; the Parts that set
+    // the selection by code call it themselves.
+    static_cast<FileListBox*>(File1)->onUserSelect = [this] { File1_Click(); };
+    // Every mouse-down switches the loop, the second press of a double click too.
+    static_cast<ButtonCheckBox*>(CheckLoop)->onMouseDown = [this] { CheckLoop_MouseDown(); };
     QObject::connect(CheckLoop, &QCheckBox::clicked, this, [this] { CheckLoop_Click(); });
     QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     QObject::connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
-    // Focus, double click and the loop toggle's mouse-down arrive through
-    // eventFilter(), which the application filter installed in the
-    // constructor already calls for every control: a filter of their own
-    // would run it twice per event, and the loop toggle would switch back.
+    // Focus and the name field's double click arrive through eventFilter(),
+    // which the application filter installed in the constructor already
+    // calls for every control: a filter of their own would run it twice.
 }
 
 FrmPiano::~FrmPiano()
@@ -118,6 +122,14 @@ void FrmPiano::place(QWidget* control, double left, double top, double width, do
 {
     m_twipPlaces[control] = QRectF(left, top, width, height);
     control->setGeometry(twipRect(left, top, width, height));
+}
+
+// A label sized to its caption keeps its design corner; its size is its
+// caption's in the font it has.
+void FrmPiano::sizeToCaption(EventLabel* label)
+{
+    label->sizeToCaption();
+    m_twipPlaces[label].setSize(QSizeF(twipsFromPx(label->width()), twipsFromPx(label->height())));
 }
 
 QRectF FrmPiano::twipPlace(const QWidget* control) const
@@ -185,6 +197,7 @@ void FrmPiano::buildUpperArea()
     lblInstrument->setCursor(hand);
     lblInstrument->setToolTip(QStringLiteral("Select Instrument"));
     place(lblInstrument, 885, 250, 180, 210);
+    sizeToCaption(lblInstrument);
 
     ImageShowPlayer = image(pictures::showPlayer, Picture2, "ImageShowPlayer", QStringLiteral("Record & Play"));
     place(ImageShowPlayer, 4245, 240, 210, 225);
@@ -194,6 +207,7 @@ void FrmPiano::buildUpperArea()
     setControlTextColour(lblDevice, bgr(0xF6AC5D));
     lblDevice->setToolTip(QStringLiteral("Sound Devices"));
     place(lblDevice, 4605, 250, 180, 225);
+    sizeToCaption(lblDevice);
 
     lblVolume = transparentLabel(QString(), Picture2, "lblVolume");
     lblVolume->setToolTip(QStringLiteral("Volume"));
@@ -206,9 +220,10 @@ void FrmPiano::buildUpperArea()
     ImageVolumePtr->setAttribute(Qt::WA_TransparentForMouseEvents);
     place(ImageVolumePtr, 5700, 250, 180, 195);
 
-    // The slider's track: a bordered label too thin to show its caption.
-    // The caption "Label2" has no room to show on the thin track.
-    Label2 = new QLabel(Picture2);
+    // The slider's track: a bordered label too thin to show its caption
+    // "Label2", whose top rows (above the letters) are all that fit.
+    Label2 = new QLabel(QStringLiteral("Label2"), Picture2);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setAccessibleName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::Box);
@@ -237,6 +252,7 @@ void FrmPiano::buildUpperArea()
     LabelHelp->setCursor(hand);
     LabelHelp->setToolTip(QStringLiteral("About & Web Site"));
     place(LabelHelp, 5820, 1845, 195, 255);
+    sizeToCaption(LabelHelp);
 
     LabelCC = transparentLabel(QStringLiteral(" Quendle"), Picture2, "LabelCC");
     LabelCC->setFont(textFont(m_edition.smallFontPt));
@@ -266,7 +282,7 @@ void FrmPiano::buildPanel()
     LabelDel->setToolTip(QStringLiteral("Delete"));
     place(LabelDel, 3675, 2190, 180, 150);
 
-    File1 = new QListWidget(Picture2);
+    File1 = new FileListBox(Picture2);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setFont(textFont(m_edition.smallFontPt, true));
     setControlBackColour(File1, bgr(panelDark));
@@ -282,13 +298,10 @@ void FrmPiano::buildPanel()
     place(ImagePlay, 4905, 2770, 310, 300);
 
     auto graphicalCheckBox = [this](const QString& caption, const char* name, std::uint32_t text) {
-        auto* box = new QCheckBox(caption, Picture2);
+        auto* box = new ButtonCheckBox(caption, Picture2);
         box->setObjectName(QString::fromLatin1(name));
         box->setFont(symbolFont(m_edition.smallFontPt));
-        // Drawn as a button: the caption on the back colour, no tick box.
-        box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 0; height: 0; } QCheckBox { padding: 0; }"));
         setControlTextColour(box, bgr(text));
-        box->setToolTip(QStringLiteral(""));
         return box;
     };
     CheckLoop = graphicalCheckBox(glyphs::checkMark, "CheckLoop", panelText);

@@ -196,6 +196,7 @@ private:
     void raiseWindowedControls();
     void layOutDrumPads();
     void place(QWidget* control, double left, double top, double width, double height);
+    void sizeToCaption(EventLabel* label);
     void ShadeBackground();
     void setCompactHeight();
     bool handleKeyEvent(QObject* watched, QEvent* event);
@@ -216,6 +217,8 @@ private:
 
     // ---- Recordings panel, recorder and player
     void refreshFile1();
+    // The file is the recording being written or the one being played.
+    bool isRecordingInUse(const std::string& path) const;
     void showStepFailure(const StepResult& step);
     // Made at first use. A step or a playback holds its own reference while
     // it runs, so that a window destroyed in one of their pumps does not

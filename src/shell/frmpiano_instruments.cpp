@@ -76,7 +76,7 @@ void FrmPiano::List1_Click(int index)
     const std::string item = window.List1->item(index)->text().toStdString();
     lblInstrument->setTextFormat(Qt::PlainText);
     lblInstrument->setText(QString::fromStdString(instrumentCaption(item)));
-    lblInstrument->adjustSize();
+    sizeToCaption(lblInstrument);
     window.hide();
 }
 

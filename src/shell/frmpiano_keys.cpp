@@ -88,10 +88,6 @@ bool FrmPiano::eventFilter(QObject* watched, QEvent* event)
         if (watched == Text1)
             Text1_DblClick();
         break;
-    case QEvent::MouseButtonPress:
-        if (watched == CheckLoop)
-            CheckLoop_MouseDown();
-        break;
     default:
         break;
     }

@@ -1,23 +1,48 @@
 // Recordings panel of the main window: fold-out, file list, name field, delete.
 #include "shell/frmpiano.h"
 
+#include "recorder/player.h"
+#include "recorder/recorder.h"
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/picturebox.h"
 #include "shell/recordingslist.h"
 #include "shell/shapewidget.h"
 #include "shell/twips.h"
+#include "shell/windowplayback.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zembrak {
 
 namespace {
+
+// True when both paths lead to one file.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
+// A file the user may not write: no write permission for us, or no write
+// permission for anyone (read-only, which root could otherwise ignore).
+bool isReadOnlyFile(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+        || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 // Open: the client area ends this far below the panel's frame. Compact: this
 // far below the maker label.
 constexpr double openMargin = 100;
@@ -65,7 +90,8 @@ void FrmPiano::refreshFile1()
     m_file1Read = true;
 }
 
-// Raised for every change of the current row, by the user or by code.
+// Raised when the user selects an entry (also the one already selected),
+// and by the recorder when it selects an entry again after a recording.
 void FrmPiano::File1_Click()
 {
     if (File1->count() == 0)
@@ -99,7 +125,8 @@ void FrmPiano::LabelDel_Click()
     }
     // The name is taken before asking: timers still run while the box is
     // open, and what gets deleted is what the user confirmed.
-    const std::string path = listedRecordingPath(m_services.folders.recordingsFolder(), File1->item(index)->text());
+    const QString name = File1->item(index)->text();
+    const std::string path = listedRecordingPath(m_services.folders.recordingsFolder(), name);
     MessageRequest ask;
     ask.text = "Delete Selected File?";
     ask.buttons = MessageButtons::YesNo;
@@ -107,10 +134,31 @@ void FrmPiano::LabelDel_Click()
     ask.yesIsDefault = true;
     if (m_services.messages.show(ask) != MessageAnswer::Yes)
         return;
-    // Failures are not reported: a file already gone, or one that may not
-    // be removed, stays as it is, and the list shows the folder as it is now.
-    ::unlink(path.c_str());
+    // Failures are not reported: a file already gone, one that is read-only
+    // or one in use stays as it is, and the list shows the folder as it is
+    // now. Linux would remove a file in use or a read-only one, so those are
+    // not even tried: the recording being written (it would be lost at Stop)
+    // and the one being played (its loop would end).
+    const bool keep = isRecordingInUse(path) || isReadOnlyFile(path);
+    if (!keep)
+        ::unlink(path.c_str());
     refreshFile1();
+    if (keep) {
+        // Its entry stays selected, as before the attempt.
+        const auto rows = File1->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (!rows.isEmpty()) {
+            const QSignalBlocker quiet(File1);
+            File1->setCurrentItem(rows.first());
+        }
+    }
+}
+
+bool FrmPiano::isRecordingInUse(const std::string& path) const
+{
+    const bool writing = m_recorder && m_recorder->isRecording() && sameFile(m_recorder->path(), path);
+    const bool playing = m_playback && m_playback->player().isPlaying()
+        && sameFile(m_playback->player().passPath(), path);
+    return writing || playing;
 }
 
 } // namespace zembrak

@@ -109,8 +109,12 @@ void FrmPiano::stopRecording()
     // A new recording shows up in the list; an overwritten one is selected
     // again, which puts its name back into Text1.
     refreshFile1();
-    if (reselect)
+    if (reselect) {
+        // A selection set by code raises the list's click, as the user's does.
         File1->setCurrentRow(*reselect);
+        if (File1->currentRow() >= 0)
+            File1_Click();
+    }
 }
 
 // Used by the close handler after the stop action: whatever is still open,

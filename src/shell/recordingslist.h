@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QListWidget>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
-
-class QListWidget;
 
 namespace zembrak {
 
@@ -25,5 +25,35 @@ std::string listedRecordingPath(const std::string& folder, const QString& name);
 // selecting it (keyboard focus), and what the user sees selected is what
 // gets played or deleted.
 int selectedRow(const QListWidget& list);
+
+// The list of recordings. It reports a selection that the user makes (a
+// mouse press on an entry, also on the entry already selected, or keys that
+// move the selection) and nothing that the program does: a refresh, a
+// selection set by code, or the row Qt makes current when the list takes
+// the focus by Tab. Nothing the user does deselects the entry (Ctrl+click,
+// Ctrl+Space, a click below the last entry).
+class FileListBox : public QListWidget {
+public:
+    explicit FileListBox(QWidget* parent);
+
+    std::function<void()> onUserSelect;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+private:
+    // Runs a handler of Qt's and reports a change of selection it made, or
+    // (for a press) a press on the selected entry.
+    template <typename Handler>
+    void byUser(Handler&& handler, bool pressOnSelected);
+
+    bool m_userAction = false;
+    bool m_changed = false;
+};
 
 } // namespace zembrak

@@ -66,6 +66,9 @@ private slots:
                 QVERIFY(about.isModal());
                 QCOMPARE(about.Label2->text(), QStringLiteral("V2011.1"));
                 QCOMPARE(about.Label1->text(), QStringLiteral("Zembrak"));
+                // Where the window manager puts it, not centred on the screen by Qt.
+                const QRect screen = about.screen()->availableGeometry();
+                QVERIFY(about.geometry().center() != screen.center());
                 // Grey 75 at the top row, lighter towards the middle.
                 QCOMPARE(about.background->pointColour(0, 0), 0x4B4B4Bu);
                 QVERIFY((about.background->pointColour(0, 1000) & 0xFF) > 75);

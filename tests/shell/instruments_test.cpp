@@ -153,7 +153,9 @@ private slots:
 
         QCOMPARE(form->windowTitle(), QStringLiteral(" Instruments"));
         const Qt::WindowFlags flags = form->windowFlags();
-        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);  // kept out of the task bar
+        // An ordinary window (a tool window would stay above the keys); the
+        // task bar is kept out by the window's state on X11.
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(form->windowIcon().cacheKey(), h.window->windowIcon().cacheKey());

@@ -1,3 +1,4 @@
+#include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
 #include "shell/picturebox.h"
@@ -26,6 +27,20 @@ QWidget* control(FrmPiano& w, const QString& name)
         return &w;
     auto* found = w.findChild<QWidget*>(name);
     return found;
+}
+
+// The pixels a widget paints (on a transparent ground) at a pixel ratio.
+int inkPixels(QWidget* widget, qreal ratio)
+{
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qAlpha(image.pixel(x, y)) > 0;
+    return ink;
 }
 
 // A control is seen when it is shown and some part of it lies inside the
@@ -94,8 +109,17 @@ private slots:
         h.load();
         QWidget* c = control(*h.window, name);
         QVERIFY2(c, qPrintable(name));
-        QCOMPARE(h.window->twipPlace(c), place);
-        QCOMPARE(c->geometry(), twipRect(place.left(), place.top(), place.width(), place.height()));
+        // Labels sized to their captions keep their design corner only.
+        const bool sized = name == QLatin1String("lblInstrument") || name == QLatin1String("lblDevice")
+            || name == QLatin1String("LabelHelp");
+        const QRect designed = twipRect(place.left(), place.top(), place.width(), place.height());
+        if (sized) {
+            QCOMPARE(h.window->twipPlace(c).topLeft(), place.topLeft());
+            QCOMPARE(c->pos(), designed.topLeft());
+        } else {
+            QCOMPARE(h.window->twipPlace(c), place);
+            QCOMPARE(c->geometry(), designed);
+        }
         QCOMPARE(seen(*h.window, c), visible);
         QCOMPARE(c->toolTip(), tip);
     }
@@ -128,6 +152,97 @@ private slots:
         QVERIFY(children.indexOf(w.shpDrums[0]) < children.indexOf(w.Picture2));
         QVERIFY(w.fontInfo().family().size() > 0);
         QCOMPARE(QFontInfo(w.LabelCC->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+
+    // Labels sized to their captions show every glyph whole: the label
+    // paints as much ink as a label three times its size would.
+    void labelsShowTheirWholeCaption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");  // empty: the design caption
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 2.0}) {
+            const QByteArray at = " at " + QByteArray::number(ratio) + "x";
+            QTest::newRow("device symbol" + at) << "lblDevice" << QString() << ratio;
+            QTest::newRow("help arrowhead" + at) << "LabelHelp" << QString() << ratio;
+            QTest::newRow("instrument >>" + at) << "lblInstrument" << QString() << ratio;
+            QTest::newRow("instrument picked" + at) << "lblInstrument" << "128\t   Gunshot" << ratio;
+        }
+    }
+    void labelsShowTheirWholeCaption()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(qreal, ratio);
+        WindowHarness h;
+        h.load();
+        auto* label = dynamic_cast<EventLabel*>(control(*h.window, name));
+        QVERIFY(label);
+        if (!caption.isEmpty()) {
+            label->setText(caption);
+            label->sizeToCaption();
+        }
+        const QSize fitted = label->size();
+        const int ink = inkPixels(label, ratio);
+        QVERIFY(ink > 0);
+        label->resize(fitted * 3);
+        QCOMPARE(inkPixels(label, ratio), ink);
+    }
+
+    // The loop and delete toggles are button faces in their back colour:
+    // raised (light top-left edge, dark bottom-right edge) when off, sunken
+    // while held down or checked.
+    void togglesAreButtonFaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("loop") << "CheckLoop";
+        QTest::newRow("delete (hidden)") << "CheckDel";
+    }
+    void togglesAreButtonFaces()
+    {
+        QFETCH(QString, name);
+        WindowHarness h;
+        h.load();
+        h.window->ImageShowPlayer_Click();
+        auto* box = qobject_cast<QCheckBox*>(control(*h.window, name));
+        QVERIFY(box);
+        const QColor back = controlBackColour(box);
+        auto look = [box] { return box->grab().toImage(); };
+        // Some of the face, between the edges and the caption, shows the back colour.
+        auto showsBack = [](const QImage& face, const QColor& colour) {
+            for (int y = 2; y < face.height() - 2; ++y)
+                for (int x = 2; x < face.width() - 2; ++x)
+                    if (QColor(face.pixel(x, y)) == colour)
+                        return true;
+            return false;
+        };
+        const QImage raised = look();
+        QVERIFY(showsBack(raised, back));
+        QVERIFY(qGray(raised.pixel(0, 0)) > qGray(raised.pixel(raised.width() - 1, raised.height() - 1)));
+        for (bool checked : {false, true}) {
+            box->setChecked(checked);
+            box->setDown(!checked);
+            const QImage sunken = look();
+            QVERIFY(qGray(sunken.pixel(0, 0)) < qGray(sunken.pixel(sunken.width() - 1, sunken.height() - 1)));
+            QVERIFY(showsBack(sunken, back));
+        }
+        box->setDown(false);
+        box->setChecked(false);
+        // The loop colour shows on the face.
+        setControlBackColour(box, bgr(0xF4A724));
+        QVERIFY(showsBack(look(), bgr(0xF4A724)));
+    }
+
+    // The slider's track carries its design caption, of which nothing shows.
+    void trackCarriesItsCaptionUnseen()
+    {
+        WindowHarness h;
+        h.load();
+        QCOMPARE(h.window->Label2->text(), QStringLiteral("Label2"));
+        const QImage track = h.window->Label2->grab().toImage();
+        for (int x = 1; x < track.width() - 1; ++x)
+            for (int y = 1; y < track.height() - 1; ++y)
+                QCOMPARE(QColor(track.pixel(x, y)), bgr(0xEC9A0E));
     }
 
     void legacyLayoutValues()

@@ -162,6 +162,34 @@ private slots:
         QVERIFY(idle(h));
     }
 
+    // Deleting the file being played leaves it in place, without a message:
+    // the loop goes on over it until it is switched off.
+    void deletingTheFileBeingPlayedLeavesItAndTheLoop()
+    {
+        WindowHarness h;
+        h.load();
+        writeRecording(h, "two.rec", drumRecording({38, 40}));
+        openPanel(h);
+        clickEntry(h, QStringLiteral("two.rec"));
+        QTest::mouseClick(h.window->CheckLoop, Qt::LeftButton);
+        h.pump.onPump = [&](int n) {
+            if (n == 1)
+                QTest::mouseClick(h.window->LabelDel, Qt::LeftButton);  // answered Yes
+            if (n == 3)
+                QTest::mouseClick(h.window->CheckLoop, Qt::LeftButton);
+        };
+        clickPlay(h);
+        QCOMPARE(drums(h), (std::vector<int>{38, 40, 38, 40}));
+        QCOMPARE(h.boxes.shown.size(), size_t(1));
+        QCOMPARE(h.boxes.shown[0].text, std::string("Delete Selected File?"));
+        QVERIFY(recordingExists(h, "two.rec"));
+        QCOMPARE(h.window->File1->currentItem()->text(), QStringLiteral("two.rec"));
+
+        // Once playback has ended the file can go.
+        QTest::mouseClick(h.window->LabelDel, Qt::LeftButton);
+        QVERIFY(!recordingExists(h, "two.rec"));
+    }
+
     void aNewSelectionPlaysFromTheNextPass()
     {
         WindowHarness h;
@@ -224,24 +252,6 @@ private slots:
         };
         clickPlay(h);
         QCOMPARE(h.pump.pumps, 4);
-        QVERIFY(idle(h));
-    }
-
-    void deletingThePlayingFileEndsPlaybackAfterThePass()
-    {
-        WindowHarness h;
-        h.load();
-        writeRecording(h, "a.rec", drumRecording({38, 40}));
-        openPanel(h);
-        clickEntry(h, QStringLiteral("a.rec"));
-        QTest::mouseClick(h.window->CheckLoop, Qt::LeftButton);
-        h.pump.onPump = [&](int n) {
-            if (n == 1)
-                QTest::mouseClick(h.window->LabelDel, Qt::LeftButton);  // answered Yes
-        };
-        clickPlay(h);
-        QCOMPARE(drums(h), (std::vector<int>{38, 40}));
-        QCOMPARE(listed(h), QStringList());
         QVERIFY(idle(h));
     }
 

@@ -1,4 +1,5 @@
 #include "panelactions.h"
+#include "shell/eventlabel.h"
 #include "shell/pianokeybutton.h"
 
 #include <QLineEdit>
@@ -150,6 +151,30 @@ private slots:
         QCOMPARE(h.window->File1->currentRow(), 1);
         QCOMPARE(h.window->Text1->text(), QStringLiteral("b.rec"));
         QCOMPARE(readRecording(h, "b.rec"), std::string());
+    }
+
+    // The entry of the recording being written (an overwritten file is
+    // still listed) cannot be deleted from under the recorder: no message,
+    // and the recording is whole after Stop.
+    void deletingTheRecordingBeingWrittenLeavesIt()
+    {
+        WindowHarness h;
+        h.load();
+        writeRecording(h, "a.rec", " 1 \r\n*38\r\n");
+        openPanel(h);
+        clickEntry(h, QStringLiteral("a.rec"));
+        QTest::mouseClick(h.window->ImageRec, Qt::LeftButton);  // overwrite: Yes
+        h.time.advance(1000);
+        clickPad(h, 40);
+        QTest::mouseClick(h.window->LabelDel, Qt::LeftButton);  // Yes
+        h.time.advance(500);
+        clickPad(h, 41);
+        clickStop(h);
+
+        QCOMPARE(h.boxes.shown.size(), size_t(2));
+        QCOMPARE(h.boxes.shown[1].text, std::string("Delete Selected File?"));
+        QCOMPARE(readRecording(h, "a.rec"), std::string(" 1 \r\n*40\r\n .5 \r\n*41\r\n"));
+        QCOMPARE(listed(h), QStringList{QStringLiteral("a.rec")});
     }
 
     void overwritingWithoutSelectionLeavesNoneSelected()
