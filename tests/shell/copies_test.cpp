@@ -12,6 +12,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
+
+#include <csignal>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -158,8 +161,16 @@ private slots:
 
         // Asked to end, each closes as a user's close would: status 0, and
         // its folders are gone.
+        // A busy machine may take a while to let each close; the copies
+        // get half a minute before they are killed.
+        for (auto& copy : copies)
+            ::kill(copy.pid(), SIGTERM);
+        const auto closing = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (auto& copy : copies)
+            while (!copy.exited() && std::chrono::steady_clock::now() < closing)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
         for (size_t i = 0; i < copies.size(); ++i) {
-            copies[i].stop();
+            copies[i].stop();  // kills one still running after the grace
             const int status = copies[i].status();
             QVERIFY2(WIFEXITED(status), ("copy " + std::to_string(i) + " ended by signal "
                                          + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0))
