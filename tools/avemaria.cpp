@@ -1,13 +1,16 @@
 #include "avemaria.h"
 
 #include "notation.h"
-#include "smfwriter.h"
+#include "midifile/smfwriter.h"
 
 #include <array>
 #include <stdexcept>
 #include <string_view>
 
 namespace zembrak::songgen {
+
+using zembrak::SmfTrack;
+using zembrak::smfFormat1;
 
 namespace {
 

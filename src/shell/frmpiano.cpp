@@ -73,7 +73,8 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
       m_services(std::move(services)),
       m_edition(std::move(edition)),
       m_tempFolder(std::move(tempFolder)),
-      m_port(m_services.midi, m_services.messages),
+      m_takeOutput(m_services.midi, m_take),
+      m_port(m_takeOutput, m_services.messages),
       m_engine(m_port, *this, m_edition.focusLeavesKeyOnRelease)
 {
     ensurePictures();

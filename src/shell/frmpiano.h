@@ -3,6 +3,7 @@
 #include "midi/devicemenu.h"
 #include "midi/midioutput.h"
 #include "midi/vbmidi.h"
+#include "midifile/take.h"
 #include "platform/clock.h"
 #include "platform/eventpump.h"
 #include "platform/folders.h"
@@ -120,6 +121,25 @@ public:
     void stopSong();
     std::string songPath() const;
 
+    // ---- MIDI files (frmpiano_midifiles.cpp): a recording exported, and
+    //      what was played saved, from context menus of the recordings list
+    //      and of the window's background.
+    // The menu for the recordings list, with the entry at `row` (-1: none)
+    // to export; the caller shows it and deletes it.
+    QMenu* recordingsMenu(int row);
+    // The menu for the window's background.
+    QMenu* backgroundMenu();
+    // Writes the recording of list row `row` beside it as <name>.mid, or,
+    // with choosePlace, where askSavePath says.
+    void exportRecordingAsMidi(int row, bool choosePlace);
+    // Saves the take (what was played since the last long pause).
+    void saveTakeAsMidi();
+    // Asks where to save a MIDI file (title, suggested path): the chosen
+    // path, empty when cancelled; confirming an overwrite is its business.
+    // A file dialog unless a test puts its own answer here.
+    std::function<std::string(const std::string& title, const std::string& suggestedPath)> askSavePath;
+    Take& take() { return m_take; }
+
     // ---- About window (frmpiano_about.cpp)
     void LabelCC_Click();
     void LabelHelp_Click();
@@ -200,11 +220,16 @@ private:
     void ShadeBackground();
     void setCompactHeight();
     bool handleKeyEvent(QObject* watched, QEvent* event);
+    bool handleContextMenu(QObject* watched, QEvent* event);
+    std::string chooseSavePath(const std::string& title, const std::string& suggestedPath);
     int sendSongCommand(const std::string& command, char* buffer);
 
     Services m_services;
     Edition m_edition;
     std::string m_tempFolder;
+    // Everything the port sends passes the take's listener on its way out.
+    Take m_take;
+    TakeOutput m_takeOutput;
     VBMIDI m_port;
     KeyboardEngine m_engine;
     HeldKeys m_heldKeys;  // keys held on the computer keyboard

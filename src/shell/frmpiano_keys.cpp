@@ -88,6 +88,10 @@ bool FrmPiano::eventFilter(QObject* watched, QEvent* event)
         if (watched == Text1)
             Text1_DblClick();
         break;
+    case QEvent::ContextMenu:
+        if (handleContextMenu(watched, event))
+            return true;
+        break;
     default:
         break;
     }

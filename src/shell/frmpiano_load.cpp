@@ -65,6 +65,9 @@ void FrmPiano::Form_Load()
     for (std::int16_t code : {90, 88, 67})
         Form_KeyUp(code, 1);
     ImageDrum_Click(57);  // the cymbal
+    // What is played from now on is kept for "Save what I played"; the
+    // greeting and its cymbal are not.
+    m_takeOutput.setListening(true);
 
     unsetCursor();
     Picture2->unsetCursor();

@@ -1,9 +1,9 @@
-#include "smfwriter.h"
+#include "midifile/smfwriter.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace zembrak::songgen {
+namespace zembrak {
 
 namespace {
 
@@ -49,17 +49,26 @@ void appendVariableLength(std::vector<std::uint8_t>& out, std::uint32_t value)
     out.push_back(groups[0]);
 }
 
-void SmfTrack::add(std::uint32_t tick, Kind kind, std::vector<std::uint8_t> bytes)
+void SmfTrack::add(std::uint32_t tick, Kind kind, std::initializer_list<std::uint8_t> bytes)
 {
-    m_events.push_back(Event{tick, kind, std::move(bytes)});
+    m_events.push_back(Event{tick, static_cast<std::uint32_t>(m_bytes.size()),
+                             static_cast<std::uint32_t>(bytes.size()), kind});
+    m_bytes.insert(m_bytes.end(), bytes);
 }
 
-void SmfTrack::meta(std::uint32_t tick, std::uint8_t type, std::vector<std::uint8_t> data)
+void SmfTrack::add(std::uint32_t tick, Kind kind, const std::vector<std::uint8_t>& bytes)
+{
+    m_events.push_back(Event{tick, static_cast<std::uint32_t>(m_bytes.size()),
+                             static_cast<std::uint32_t>(bytes.size()), kind});
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+}
+
+void SmfTrack::meta(std::uint32_t tick, std::uint8_t type, const std::vector<std::uint8_t>& data)
 {
     std::vector<std::uint8_t> bytes{0xFF, type};
     appendVariableLength(bytes, static_cast<std::uint32_t>(data.size()));
     bytes.insert(bytes.end(), data.begin(), data.end());
-    add(tick, Kind::Meta, std::move(bytes));
+    add(tick, Kind::Meta, bytes);
 }
 
 void SmfTrack::trackName(std::uint32_t tick, std::string_view name)
@@ -79,7 +88,7 @@ void SmfTrack::tempo(std::uint32_t tick, std::uint32_t microsecondsPerQuarter)
     }
     std::vector<std::uint8_t> data;
     appendBigEndian(data, microsecondsPerQuarter, 3);
-    meta(tick, 0x51, std::move(data));
+    meta(tick, 0x51, data);
 }
 
 void SmfTrack::timeSignature(std::uint32_t tick, int numerator, int denominatorPower)
@@ -121,6 +130,20 @@ void SmfTrack::note(std::uint32_t start, std::uint32_t end, int channel, int pit
     add(end, Kind::NoteOff, {statusByte(0x80, channel), dataByte(pitch), 64});
 }
 
+void SmfTrack::message(std::uint32_t tick, std::uint8_t status, std::uint8_t data1, std::uint8_t data2)
+{
+    if (status < 0x80 || status > 0xEF || data1 > 127 || data2 > 127) {
+        throw std::out_of_range("not a channel message");
+    }
+    // Program change and channel pressure carry one data byte.
+    const int kind = status & 0xF0;
+    if (kind == 0xC0 || kind == 0xD0) {
+        add(tick, Kind::InOrder, {status, data1});
+    } else {
+        add(tick, Kind::InOrder, {status, data1, data2});
+    }
+}
+
 std::vector<std::uint8_t> SmfTrack::chunk(std::uint32_t endTick) const
 {
     std::vector<const Event*> order;
@@ -141,7 +164,8 @@ std::vector<std::uint8_t> SmfTrack::chunk(std::uint32_t endTick) const
     std::uint32_t now = 0;
     for (const Event* event : order) {
         appendVariableLength(body, event->tick - now);
-        body.insert(body.end(), event->bytes.begin(), event->bytes.end());
+        body.insert(body.end(), m_bytes.begin() + event->offset,
+                    m_bytes.begin() + event->offset + event->length);
         now = event->tick;
     }
     appendVariableLength(body, endTick - now);
@@ -159,6 +183,9 @@ std::vector<std::uint8_t> smfFormat1(int division, const std::vector<SmfTrack>& 
     if (division <= 0 || division > 0x7FFF) {
         throw std::out_of_range("division must be positive ticks per quarter note");
     }
+    if (tracks.size() > 0xFFFF) {
+        throw std::out_of_range("too many tracks");
+    }
     std::vector<std::uint8_t> out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
     appendBigEndian(out, static_cast<std::uint32_t>(tracks.size()), 2);
     appendBigEndian(out, static_cast<std::uint32_t>(division), 2);
@@ -169,4 +196,16 @@ std::vector<std::uint8_t> smfFormat1(int division, const std::vector<SmfTrack>& 
     return out;
 }
 
-} // namespace zembrak::songgen
+std::vector<std::uint8_t> smfFormat0(int division, const SmfTrack& track, std::uint32_t endTick)
+{
+    if (division <= 0 || division > 0x7FFF) {
+        throw std::out_of_range("division must be positive ticks per quarter note");
+    }
+    std::vector<std::uint8_t> out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1};
+    appendBigEndian(out, static_cast<std::uint32_t>(division), 2);
+    std::vector<std::uint8_t> chunk = track.chunk(endTick);
+    out.insert(out.end(), chunk.begin(), chunk.end());
+    return out;
+}
+
+} // namespace zembrak

@@ -1,0 +1,106 @@
+#include "midifile/performance.h"
+
+#include "midifile/smfwriter.h"
+
+#include <array>
+#include <bitset>
+
+namespace zembrak {
+
+namespace {
+
+constexpr std::uint8_t kNoteOff = 0x80;
+constexpr std::uint8_t kNoteOn = 0x90;
+constexpr std::uint8_t kReleaseVelocity = 64;
+
+struct Unpacked {
+    std::uint8_t status;
+    std::uint8_t data1;
+    std::uint8_t data2;
+};
+
+bool isChannelMessage(std::uint32_t message, Unpacked& out)
+{
+    out.status = static_cast<std::uint8_t>(message & 0xFF);
+    out.data1 = static_cast<std::uint8_t>((message >> 8) & 0xFF);
+    out.data2 = static_cast<std::uint8_t>((message >> 16) & 0xFF);
+    if (out.status < 0x80 || out.status > 0xEF || out.data1 > 127)
+        return false;
+    const int kind = out.status & 0xF0;
+    // One data byte: whatever the packing left in the second is not sent.
+    if (kind == 0xC0 || kind == 0xD0)
+        out.data2 = 0;
+    return out.data2 <= 127;
+}
+
+} // namespace
+
+std::uint32_t ticksForMs(std::int64_t ms)
+{
+    if (ms < 0)
+        throw std::invalid_argument("time before the start of the performance");
+    // 960 ticks in 500 ms: ms x 48 / 25, rounded half up.
+    const std::int64_t limitMs = (std::int64_t{0xFFFFFFFF} * 25) / 48;
+    if (ms > limitMs)
+        throw PerformanceTooLong("The performance is too long for a MIDI file.");
+    return static_cast<std::uint32_t>((ms * 48 + 12) / 25);
+}
+
+std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messages, std::int64_t endMs,
+                                          PerformanceLayout layout)
+{
+    const std::uint32_t endTick = ticksForMs(endMs);
+    const bool oneTrack = layout == PerformanceLayout::OneTrack;
+    // Format 0 writes into the first track, after the tempo; format 1 into
+    // the track of each message's channel.
+    std::array<SmfTrack, 16> tracks;
+    SmfTrack conductor;
+    conductor.tempo(0, kPerformanceTempo);
+    if (oneTrack)
+        tracks[0] = conductor;
+    auto trackOf = [&](int channel) -> SmfTrack& { return tracks[oneTrack ? 0 : static_cast<std::size_t>(channel)]; };
+
+    std::array<std::bitset<128>, 16> sounding;
+    std::int64_t previousMs = 0;
+    for (const TimedMessage& timed : messages) {
+        Unpacked m{};
+        if (!isChannelMessage(timed.message, m))
+            continue;
+        if (timed.ms < previousMs || timed.ms > endMs)
+            throw std::invalid_argument("messages out of time order");
+        previousMs = timed.ms;
+        const std::uint32_t tick = ticksForMs(timed.ms);
+        const int channel = m.status & 0x0F;
+        const int kind = m.status & 0xF0;
+        SmfTrack& track = trackOf(channel);
+        auto& notes = sounding[static_cast<std::size_t>(channel)];
+        if (kind == kNoteOn && m.data2 > 0) {
+            if (notes.test(m.data1))
+                track.message(tick, static_cast<std::uint8_t>(kNoteOff | channel), m.data1, kReleaseVelocity);
+            notes.set(m.data1);
+        } else if (kind == kNoteOff || kind == kNoteOn) {
+            if (!notes.test(m.data1))
+                continue;
+            notes.reset(m.data1);
+        }
+        track.message(tick, m.status, m.data1, m.data2);
+    }
+    for (int channel = 0; channel < 16; ++channel) {
+        for (std::uint8_t note = 0; note < 128; ++note) {
+            if (sounding[static_cast<std::size_t>(channel)].test(note))
+                trackOf(channel).message(endTick, static_cast<std::uint8_t>(kNoteOff | channel), note,
+                                         kReleaseVelocity);
+        }
+    }
+
+    if (oneTrack)
+        return smfFormat0(kPerformanceDivision, tracks[0], endTick);
+    std::vector<SmfTrack> used{conductor};
+    for (SmfTrack& track : tracks) {
+        if (!track.empty())
+            used.push_back(std::move(track));
+    }
+    return smfFormat1(kPerformanceDivision, used, endTick);
+}
+
+} // namespace zembrak

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace zembrak {
+
+// A short message as the output seam takes it (status in the low byte, then
+// the data bytes) and when it went out, in milliseconds from the start of
+// the performance.
+struct TimedMessage {
+    std::int64_t ms;
+    std::uint32_t message;
+    bool operator==(const TimedMessage&) const = default;
+};
+
+enum class PerformanceLayout {
+    OneTrack,         // format 0: tempo and every message on one track
+    TrackPerChannel,  // format 1: a tempo track, then one track for each channel used, lowest first
+};
+
+// Raised when a performance lasts longer than a file's ticks can count
+// (about 25 days at 960 ticks a quarter note and 120 a minute).
+class PerformanceTooLong : public std::length_error {
+public:
+    using std::length_error::length_error;
+};
+
+// Ticks for a time in whole milliseconds (1.92 a millisecond, rounded to
+// the nearest tick).
+std::uint32_t ticksForMs(std::int64_t ms);
+
+// A Standard MIDI File at 960 ticks a quarter note and 120 quarter notes a
+// minute holding the channel messages of a performance at their times,
+// in the order they were sent. Messages must come in time order, none after
+// endMs. So that every reader finds whole notes:
+// - a note-on for a note already sounding on its channel ends that note
+//   first, at the same tick (what a synthesiser does when a key is struck
+//   again);
+// - a note-off (or note-on of velocity 0) for a note not sounding is left out;
+// - notes still sounding at endMs end there, where the tracks end.
+// Anything that is not a channel message with 7-bit data is left out.
+std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messages, std::int64_t endMs,
+                                          PerformanceLayout layout);
+
+} // namespace zembrak

@@ -1,0 +1,183 @@
+#include "midifile/recordingexport.h"
+
+#include "midi/vbmidi.h"
+#include "midifile/performance.h"
+#include "play/keyboardengine.h"
+#include "recorder/player.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zembrak {
+
+namespace {
+
+// The output the player sends to: every message kept with the time counted
+// so far.
+class CapturedOutput : public MidiOutput {
+public:
+    explicit CapturedOutput(const std::int64_t& now) : m_now(now) {}
+    std::vector<TimedMessage> messages;
+
+    int deviceCount() override { return 1; }
+    std::string deviceName(int) override { return "MIDI file"; }
+    int open(MidiHandle& handle, int) override
+    {
+        handle = 1;
+        return 0;
+    }
+    std::string lastOpenError() const override { return {}; }
+    void close(MidiHandle) override {}
+    void shortMessage(MidiHandle, std::uint32_t message) override { messages.push_back({m_now, message}); }
+
+private:
+    const std::int64_t& m_now;
+};
+
+// Waits are counted instead of slept; there are no window events to pump.
+class CountedTime : public EventPump {
+public:
+    std::int64_t now = 0;
+    void sleep(unsigned milliseconds) override { now += milliseconds; }
+    void pumpEvents() override {}
+};
+
+// The player's questions go nowhere; a failure to read is kept as the reason.
+class KeptMessages : public MessageBoxes {
+public:
+    std::string reason;
+    MessageAnswer show(const MessageRequest& request) override
+    {
+        if (reason.empty())
+            reason = request.informative.empty() ? request.text : request.informative;
+        return MessageAnswer::No;
+    }
+};
+
+class NoSurface : public KeyboardSurface {
+public:
+    void focusKey(int) override {}
+    void focusOffscreenButton() override {}
+    void setDrumIndicator(int, std::uint32_t) override {}
+};
+
+// One pass over one file, keys through the keyboard engine, drums straight
+// to the port: what the window does while it plays.
+class ExportHost : public PlayerHost {
+public:
+    ExportHost(KeyboardEngine& engine, VBMIDI& port, std::string path)
+        : m_engine(engine), m_port(port), m_path(std::move(path)) {}
+
+    int entryCount() override { return 1; }
+    int selectedIndex() override { return 0; }
+    std::string entryPath(int) override { return m_path; }
+    void keyDown(int keyCode) override { m_engine.Form_KeyDown(static_cast<std::int16_t>(keyCode), 1); }
+    void keyUp(int keyCode) override { m_engine.Form_KeyUp(static_cast<std::int16_t>(keyCode), 1); }
+    void noteOn(int channel, int note, int velocity) override
+    {
+        m_port.NoteOn(static_cast<std::int16_t>(channel), static_cast<std::int16_t>(note),
+                      static_cast<std::int16_t>(velocity));
+    }
+    bool loopOn() override { return false; }
+    void setPlaying(bool) override {}
+
+private:
+    KeyboardEngine& m_engine;
+    VBMIDI& m_port;
+    std::string m_path;
+};
+
+} // namespace
+
+RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity)
+{
+    RecordingExport result;
+    if (program < 0 || program > 127 || velocity < 0 || velocity > 127) {
+        result.error = "The instrument or velocity is out of range.";
+        return result;
+    }
+    CountedTime time;
+    CapturedOutput output(time.now);
+    KeptMessages boxes;
+    VBMIDI port(output, boxes);
+    port.OpenMidiOut();
+    NoSurface surface;
+    KeyboardEngine engine(port, surface);
+    engine.velocity = static_cast<std::int16_t>(velocity);
+    ExportHost host(engine, port, recordingPath);
+    Player player(host, time, boxes);
+
+    output.messages.push_back({0, 0xC0u | static_cast<std::uint32_t>(program) << 8});
+    if (player.play() != Player::PlayResult::Played) {
+        result.error = boxes.reason.empty() ? std::string("It cannot be read.") : boxes.reason;
+        return result;
+    }
+    try {
+        result.bytes = performanceFile(output.messages, time.now + kExportRingOutMs, PerformanceLayout::OneTrack);
+    } catch (const std::exception& error) {
+        result.error = recordingPath + ": " + error.what();
+    }
+    return result;
+}
+
+std::string midiFileNameFor(const std::string& recordingFileName)
+{
+    std::string name = recordingFileName;
+    if (name.size() >= 4) {
+        std::string tail;
+        for (const char c : name.substr(name.size() - 4))
+            tail += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (tail == ".rec")
+            name.resize(name.size() - 4);
+    }
+    return name + ".mid";
+}
+
+std::string writeFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    std::string temporary = (slash == std::string::npos ? std::string() : folder) + ".zembrak-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return path + ": " + std::strerror(errno);
+    auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return path + ": " + std::strerror(error);
+    };
+    // mkstemp makes the file private; a MIDI file is as readable as any
+    // file the user makes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(fd, 0666 & ~mask) != 0)
+        return fail(errno);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return path + ": " + std::strerror(error);
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return path + ": " + std::strerror(error);
+    }
+    return {};
+}
+
+} // namespace zembrak

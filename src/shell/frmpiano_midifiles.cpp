@@ -1,0 +1,190 @@
+// MIDI files of the main window: a recording exported as a Standard MIDI
+// File, and what was played saved as one. Both are offered in context menus
+// (a right click on the recordings list, or on the window's background), so
+// that no key, pad or control changes what its mouse buttons do.
+#include "shell/frmpiano.h"
+
+#include "midifile/recordingexport.h"
+#include "shell/form1.h"
+#include "shell/picturebox.h"
+#include "shell/recordingslist.h"
+#include "shell/shapewidget.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace zembrak {
+
+namespace {
+
+const QString kExportHere = QStringLiteral("Export as MIDI file…");
+const QString kExportElsewhere = QStringLiteral("Export as MIDI file to…");
+const QString kSaveTake = QStringLiteral("Save what I played as MIDI file…");
+
+std::string baseName(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+QMenu* FrmPiano::recordingsMenu(int row)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("recordingsMenu"));
+    QAction* here = menu->addAction(kExportHere, this, [this, row] { exportRecordingAsMidi(row, false); });
+    QAction* elsewhere = menu->addAction(kExportElsewhere, this, [this, row] { exportRecordingAsMidi(row, true); });
+    const bool onEntry = row >= 0 && row < File1->count();
+    here->setEnabled(onEntry);
+    elsewhere->setEnabled(onEntry);
+    menu->addSeparator();
+    menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
+    return menu;
+}
+
+QMenu* FrmPiano::backgroundMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("backgroundMenu"));
+    menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
+    return menu;
+}
+
+// A right click on the recordings list, or on the background itself: the
+// picture behind the controls, or the window's frame. Keys, pads and the
+// other controls keep their right button (a key plays on every button), and
+// a context menu that bubbles up from them to the background is not ours.
+bool FrmPiano::handleContextMenu(QObject* watched, QEvent* event)
+{
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    if (menuEvent->reason() != QContextMenuEvent::Mouse || !File1)
+        return false;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
+        return false;
+    QMenu* menu = nullptr;
+    if (watched == File1->viewport()) {
+        const QListWidgetItem* item = File1->itemAt(menuEvent->pos());
+        menu = recordingsMenu(item ? File1->row(item) : -1);
+    } else if (watched == this || watched == Picture2 || watched == Shape1 || watched == Shape2) {
+        QWidget* hit = childAt(mapFromGlobal(menuEvent->globalPos()));
+        if (hit != nullptr && hit != watched)
+            return false;
+        menu = backgroundMenu();
+    } else {
+        return false;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(menuEvent->globalPos());
+    return true;
+}
+
+std::string FrmPiano::chooseSavePath(const std::string& title, const std::string& suggestedPath)
+{
+    if (askSavePath)
+        return askSavePath(title, suggestedPath);
+    QFileDialog dialog(this, QString::fromStdString(title), QFile::decodeName(suggestedPath.c_str()),
+                       QStringLiteral("MIDI files (*.mid *.midi)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("mid"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+}
+
+void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
+{
+    if (row < 0 || row >= File1->count())
+        return;
+    const std::string folder = m_services.folders.recordingsFolder();
+    const std::string recording = listedRecordingPath(folder, File1->item(row)->text());
+    const std::string midiName = midiFileNameFor(baseName(recording));
+
+    // The instrument chosen now (the synthesiser's first, the piano, while
+    // none is) and the loudness of the slider.
+    int program = 0;
+    if (m_form1 && m_form1->List1->currentRow() >= 0)
+        program = m_form1->List1->currentRow();
+    const RecordingExport exported = exportRecording(recording, program, m_engine.velocity);
+    if (!exported.ok()) {
+        MessageRequest box;
+        box.text = "Cannot Export \"" + baseName(recording) + "\"";
+        box.informative = exported.error;
+        m_services.messages.show(box);
+        return;
+    }
+
+    std::string target;
+    if (choosePlace) {
+        target = chooseSavePath("Export as MIDI file", folder + midiName);
+        if (target.empty())
+            return;
+    } else {
+        // Beside the recording, asked as the recorder asks; never through a
+        // link or into something that is not a plain file.
+        target = folder + midiName;
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) == 0) {
+            std::string problem;
+            if (S_ISLNK(info.st_mode))
+                problem = target + ": It is a symbolic link";
+            else if (S_ISDIR(info.st_mode))
+                problem = target + ": It is a folder";
+            else if (!S_ISREG(info.st_mode))
+                problem = target + ": It is not a regular file";
+            if (!problem.empty()) {
+                MessageRequest box;
+                box.text = "Cannot Create MIDI File";
+                box.informative = problem;
+                m_services.messages.show(box);
+                return;
+            }
+            MessageRequest ask;
+            ask.text = "Overwrite Existing File?";
+            ask.buttons = MessageButtons::YesNo;
+            if (m_services.messages.show(ask) != MessageAnswer::Yes)
+                return;
+        }
+    }
+    if (const std::string failure = writeFileWhole(target, exported.bytes); !failure.empty()) {
+        MessageRequest box;
+        box.text = "Cannot Create MIDI File";
+        box.informative = failure;
+        m_services.messages.show(box);
+    }
+}
+
+void FrmPiano::saveTakeAsMidi()
+{
+    // Held notes end now, when the user asked, not when the dialog closes.
+    const std::vector<std::uint8_t> bytes = m_take.file();
+    if (bytes.empty()) {
+        MessageRequest box;
+        box.text = "Nothing Played Yet";
+        box.informative = "What you play on the keys, the pads or a MIDI keyboard is kept until you save it.";
+        m_services.messages.show(box);
+        return;
+    }
+    const std::string suggested =
+        m_services.folders.recordingsFolder() + "Played "
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")).toStdString() + ".mid";
+    const std::string target = chooseSavePath("Save what I played", suggested);
+    if (target.empty())
+        return;
+    if (const std::string failure = writeFileWhole(target, bytes); !failure.empty()) {
+        MessageRequest box;
+        box.text = "Cannot Create MIDI File";
+        box.informative = failure;
+        m_services.messages.show(box);
+    }
+}
+
+} // namespace zembrak

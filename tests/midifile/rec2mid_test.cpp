@@ -1,0 +1,133 @@
+// The converter as scripts run it: every recording of the fuzz corpus (the
+// hostile files) is converted or refused with a message, never a crash; a
+// file it cannot read gives a non-zero exit and says why.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    bool signalled = false;
+    int exitCode = -1;
+    std::string err;
+};
+
+std::string quoted(const std::string& s)
+{
+    std::string out = "'";
+    for (const char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+class Rec2Mid : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::path(testing::TempDir()) / ("rec2mid-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    Outcome run(const std::string& arguments)
+    {
+        const fs::path err = m_dir / "stderr";
+        const std::string command =
+            std::string(ZEMBRAK_REC2MID) + " " + arguments + " 2>" + quoted(err.string()) + " </dev/null";
+        const int status = std::system(command.c_str());
+        Outcome r;
+        // The shell reports a child's signal as 128 + its number.
+        r.signalled = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > 128);
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(err);
+        std::stringstream text;
+        text << in.rdbuf();
+        r.err = text.str();
+        return r;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(Rec2Mid, HostileRecordingsAreConvertedOrRefusedWithAReason)
+{
+    int converted = 0;
+    for (const char* corpus : {"player", "recordingreader"}) {
+        for (const auto& entry : fs::directory_iterator(fs::path(ZEMBRAK_FUZZ_CORPUS) / corpus)) {
+            SCOPED_TRACE(entry.path().string());
+            const fs::path out = m_dir / "out.mid";
+            fs::remove(out);
+            const Outcome r = run(quoted(entry.path().string()) + " " + quoted(out.string()));
+            ASSERT_FALSE(r.signalled) << r.err;
+            if (r.exitCode == 0) {
+                ++converted;
+                std::ifstream in(out, std::ios::binary);
+                char tag[4] = {};
+                in.read(tag, 4);
+                EXPECT_EQ(std::string(tag, 4), "MThd");
+                EXPECT_EQ(r.err, "");
+            } else {
+                EXPECT_EQ(r.exitCode, 1);
+                EXPECT_NE(r.err.find("zembrak-rec2mid: "), std::string::npos);
+            }
+        }
+    }
+    EXPECT_GT(converted, 0);
+}
+
+TEST_F(Rec2Mid, UnreadableInputExitsNonZeroWithAMessage)
+{
+    const fs::path fifo = m_dir / "fifo.rec";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path unreadable = m_dir / "locked.rec";
+    std::ofstream(unreadable) << " 1 \r\n*38\r\n";
+    fs::permissions(unreadable, fs::perms::none);
+    struct Case {
+        const char* what;
+        std::string argument;
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        {"missing", (m_dir / "gone.rec").string(), "No such file"},
+        {"folder", m_dir.string(), "folder"},
+        {"fifo", fifo.string(), "not a regular file"},
+    };
+    if (::geteuid() != 0)  // root reads any file
+        cases.push_back({"no permission", unreadable.string(), "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = run(quoted(c.argument) + " " + quoted((m_dir / "x.mid").string()));
+        EXPECT_FALSE(r.signalled);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("cannot read the recording"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(m_dir / "x.mid"));
+    }
+}
+
+TEST_F(Rec2Mid, WritesBesideTheRecordingByDefault)
+{
+    const fs::path in = m_dir / "Song.REC";
+    std::ofstream(in, std::ios::binary) << " .5 \r\n 90 \r\n .25 \r\n";
+    const Outcome r = run(quoted(in.string()));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::exists(m_dir / "Song.mid"));
+
+    const Outcome unwritable = run(quoted(in.string()) + " " + quoted((m_dir / "no" / "such" / "x.mid").string()));
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("cannot write the MIDI file"), std::string::npos) << unwritable.err;
+
+    EXPECT_EQ(run("").exitCode, 2);
+    EXPECT_NE(run("").err.find("usage"), std::string::npos);
+}
+
+} // namespace
