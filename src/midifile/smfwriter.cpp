@@ -161,14 +161,24 @@ std::vector<std::uint8_t> SmfTrack::chunk(std::uint32_t endTick) const
     // Running status is not used: each event carries its status byte, which
     // keeps the file easy to read in a hex dump at a small cost in size.
     std::vector<std::uint8_t> body;
+    // A delta holds 28 bits (39 hours at 1.92 ticks a millisecond): a longer
+    // gap is bridged by empty text events, which every reader skips.
+    auto appendDelta = [&body](std::uint32_t delta) {
+        constexpr std::uint32_t longest = 0x0FFFFFFF;
+        for (; delta > longest; delta -= longest) {
+            appendVariableLength(body, longest);
+            body.insert(body.end(), {0xFF, 0x01, 0x00});
+        }
+        appendVariableLength(body, delta);
+    };
     std::uint32_t now = 0;
     for (const Event* event : order) {
-        appendVariableLength(body, event->tick - now);
+        appendDelta(event->tick - now);
         body.insert(body.end(), m_bytes.begin() + event->offset,
                     m_bytes.begin() + event->offset + event->length);
         now = event->tick;
     }
-    appendVariableLength(body, endTick - now);
+    appendDelta(endTick - now);
     body.insert(body.end(), {0xFF, 0x2F, 0x00});
 
     std::vector<std::uint8_t> out{'M', 'T', 'r', 'k'};

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(recordnumber recordingreader player midifilesummary sequencercommand)
+[ ${#targets[@]} -gt 0 ] || targets=(recordnumber recordingreader player recordingexport midifilesummary sequencercommand)
 
 build=${ZEMBRAK_FUZZ_BUILD:-build-fuzz}
 if [ -z "${ZEMBRAK_FUZZ_NO_BUILD:-}" ]; then
@@ -23,7 +23,8 @@ fi
 mkdir -p "$build/artifacts"
 
 # Longest input per target: the recording reader gets files longer than its
-# 8 KiB buffer; the player plays twice what it reads, so its inputs stay short.
+# 8 KiB buffer; the player plays twice what it reads, and the export writes
+# what it plays, so their inputs stay short.
 max_len() {
     case "$1" in
         recordingreader) echo 20000 ;;

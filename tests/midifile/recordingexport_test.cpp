@@ -195,6 +195,8 @@ TEST_F(ExportTest, NotesAndTimesAreThePlayers)
         {"star as hold", " .1 \r\n 90 \r\n*38\r\n .1 \r\n*38\r\n"},
         {"midnight", "-86399.75 \r\n 90 \r\n .5 \r\n-5 \r\n 88 \r\n .1 \r\n"},
         {"day-long delay skipped", "86400 \r\n 90 \r\n .25 \r\n"},
+        // Longer than one delta of the file can hold: bridged.
+        {"two days without a note", "86399 \r\n 65 \r\n86399 \r\n*38\r\n"},
         {"ends inside a record", " .5 \r\n 90 \r\n"},
         {"no line ends", " .5 \r\n 90 \r\n .25"},
         {"text for numbers", "abc\r\n 90 \r\nxyz\r\n"},

@@ -54,7 +54,8 @@ inline SmfFile readSmf(const std::vector<std::uint8_t>& bytes)
     file.division = static_cast<int>(big(2));
     for (int t = 0; t < file.trackCount; ++t) {
         tag("MTrk");
-        const std::size_t end = at + big(4);
+        const std::size_t length = big(4);
+        const std::size_t end = at + length;
         if (end > bytes.size())
             throw std::runtime_error("track length");
         std::uint32_t tick = 0;

@@ -36,8 +36,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The two programs and the sizes of the PNG icons.
+# The two programs, the command-line tools beside them, and the sizes of the
+# PNG icons.
 programs=(Zembrak ZembrakWin98-2000-ME)
+tools=(zembrak-rec2mid)
 icon_sizes=(16 22 24 32 48 64 128 256)
 app_id=io.github.zembrak.Zembrak
 
@@ -45,7 +47,7 @@ app_id=io.github.zembrak.Zembrak
 # bin and data folders (relative to the prefix too).
 expected_files() {
     local bindir=$1 datadir=$2 size program
-    for program in "${programs[@]}"; do
+    for program in "${programs[@]}" "${tools[@]}"; do
         echo "$bindir/$program"
     done
     echo "$datadir/applications/zembrak.desktop"

@@ -10,9 +10,20 @@ prefix=$1 bindir=$2 datadir=$3 main_cpp=$4
 while read -r file; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done < <(expected_files "$bindir" "$datadir")
-for program in "${programs[@]}"; do
+for program in "${programs[@]}" "${tools[@]}"; do
     [ -x "$prefix/$bindir/$program" ] || fail "not executable: $bindir/$program"
 done
+
+# The installed converter turns a recording into a MIDI file beside it, and
+# says why when it cannot read one.
+converter="$prefix/$bindir/zembrak-rec2mid"
+if [ -x "$converter" ]; then
+    printf ' .5 \r\n 90 \r\n .25 \r\n' >"$scratch/tune.rec"
+    "$converter" "$scratch/tune.rec" || fail "zembrak-rec2mid could not convert a recording"
+    [ "$(head -c 4 "$scratch/tune.mid" 2>/dev/null)" = MThd ] || fail "zembrak-rec2mid wrote no MIDI file beside the recording"
+    message=$("$converter" "$scratch/missing.rec" 2>&1 >/dev/null) && fail "zembrak-rec2mid succeeded on a missing file"
+    [ -n "$message" ] || fail "zembrak-rec2mid said nothing about a missing file"
+fi
 
 # Desktops pick a PNG by its folder: a wrong size shows blurred or clipped.
 for size in "${icon_sizes[@]}"; do
