@@ -9,10 +9,15 @@
 //
 // Usage: zembrak_keysound [--trials N] [--busy] [--no-realtime] [--pause MS] [--rest-after SECONDS]
 //                          [--period FRAMES] [--periods N] [--request FRAMES] [--buffer FRAMES] [--rate HZ]
+//                          [--quantum FRAMES]
 //                          [--driver NAME] [--monitor SOURCE] [--server-log PATH] [--idle SECONDS] [--verbose]
 // --busy keeps both cores busy with two `sha256sum /dev/zero` meanwhile.
 // Each note follows 150 ms of silence at the sink, plus --pause: after half a
 // second of silence the output rests, and the next note wakes it.
+// The sound server is whichever answers first, as for the program (a PipeWire
+// daemon, else PulseAudio); its sink's monitor is read through the PulseAudio
+// protocol (pipewire-pulse on PipeWire). --quantum is the cycle the PipeWire
+// output asks for.
 // The synthesiser runs with the real-time rights this user has; with
 // --no-realtime it runs as for a user who has none (the usual desktop user).
 #include "midi/fluidsynthengine.h"
@@ -308,11 +313,13 @@ int run(int argc, char** argv)
         else if (a == "--pause")
             pauseMs = std::atoi(next());
         else if (a == "--rest-after")
-            config.pulseRestAfterSeconds = std::atof(next());
+            config.restAfterSeconds = std::atof(next());
         else if (a == "--monitor")
             monitor = next();
         else if (a == "--request")
             config.pulseRequestFrames = std::atoi(next());
+        else if (a == "--quantum")
+            config.pipewireLatencyFrames = std::atoi(next());
         else if (a == "--buffer")
             config.pulseBufferFrames = std::atoi(next());
         else if (a == "--period")
@@ -410,7 +417,7 @@ int run(int argc, char** argv)
     hogs.reset();
     midi.close(handle);
 
-    const std::string tag = std::string(busy ? " (both cores busy" : " (no load added") + (noRealtime ? ", no real-time" : "")
+    const std::string tag = ", " + latency.audioDriver + std::string(busy ? " (both cores busy" : " (no load added") + (noRealtime ? ", no real-time" : "")
                             + (pauseMs > 0 ? ", after " + std::to_string(pauseMs) + " ms of silence)" : ")");
     char extra[200];
     std::snprintf(extra, sizeof extra, "p99 %.2f ms, gaps heard %d in %d held notes, server underruns %s%s",

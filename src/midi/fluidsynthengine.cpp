@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -13,6 +14,8 @@ namespace {
 
 std::string driverTitle(const std::string& name)
 {
+    if (name == "pipewire")
+        return "PipeWire";
     if (name == "pulseaudio")
         return "PulseAudio";
     if (name == "alsa")
@@ -57,7 +60,8 @@ FluidSynthEngine::FluidSynthEngine(Config config) : m_config(std::move(config)) 
 
 FluidSynthEngine::~FluidSynthEngine()
 {
-    // The output's thread renders from the synth: stop it first.
+    // The outputs' threads render from the synth: stop them first.
+    m_pipewire.reset();
     m_pulse.reset();
     if (m_driver)
         delete_fluid_audio_driver(m_driver);
@@ -71,7 +75,7 @@ FluidSynthEngine::~FluidSynthEngine()
 
 bool FluidSynthEngine::isStarted() const
 {
-    return m_soundFontId >= 0 && (m_config.renderOnly || m_driver || m_pulse);
+    return m_soundFontId >= 0 && (m_config.renderOnly || m_driver || m_pulse || m_pipewireStarted);
 }
 
 bool FluidSynthEngine::start()
@@ -81,6 +85,8 @@ bool FluidSynthEngine::start()
     installLibraryLog();
     m_error.clear();
     m_errorDetails.clear();
+    if (!m_synth && wantsPipeWire())
+        connectPipeWire();
     if (!createSynth() || !loadSoundFont())
         return false;
     return m_config.renderOnly || openAudioDriver();
@@ -110,7 +116,8 @@ bool FluidSynthEngine::createSynth()
     // -26 dBFS: too quiet next to other programs. 0.5 keeps a ten-note chord
     // with drums clear of clipping.
     fluid_settings_setnum(m_settings, "synth.gain", 0.5);
-    fluid_settings_setnum(m_settings, "synth.sample-rate", m_config.sampleRate);
+    fluid_settings_setnum(m_settings, "synth.sample-rate",
+                          m_pipewire ? m_pipewire->graphRate() : m_config.sampleRate);
     fluid_settings_setint(m_settings, "audio.period-size", m_config.periodSize);
     fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
     // Without it FluidSynth's JACK output sits unconnected, and silent.
@@ -155,19 +162,52 @@ bool FluidSynthEngine::loadSoundFont()
     return false;
 }
 
+bool FluidSynthEngine::wantsPipeWire() const
+{
+    return !m_config.renderOnly && std::find(m_config.audioDrivers.begin(), m_config.audioDrivers.end(), "pipewire") !=
+                                       m_config.audioDrivers.end();
+}
+
+void FluidSynthEngine::connectPipeWire()
+{
+    PipeWireOutput::Settings settings;
+    settings.latencyFrames = m_config.pipewireLatencyFrames;
+    settings.restAfterSeconds = m_config.restAfterSeconds;
+    m_pipewireReason.clear();
+    m_pipewire = PipeWireOutput::connect(settings, m_pipewireReason);
+}
+
 bool FluidSynthEngine::openAudioDriver()
 {
     const auto mark = libraryLogMark();
     std::vector<std::string> tried;
-    std::vector<std::string> reasons;  // our own output's, beside what the libraries logged
+    std::vector<std::string> reasons;  // our own outputs', beside what the libraries logged
+    double sampleRate = m_config.sampleRate;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &sampleRate);
     for (const auto& name : m_config.audioDrivers) {
         tried.push_back(driverTitle(name));
+        if (name == "pipewire") {
+            if (!m_pipewire)
+                connectPipeWire();
+            std::string reason = m_pipewireReason;
+            // At the synthesiser's rate, which is the graph's unless the
+            // synthesiser was made before a daemon answered.
+            if (m_pipewire && m_pipewire->start(m_synth, sampleRate, reason)) {
+                m_pipewireStarted = true;
+                m_pipewire->keepRendering(m_keepRendering);
+                m_driverName = name;
+                return true;
+            }
+            m_pipewire.reset();
+            reasons.push_back(reason);
+            continue;
+        }
         if (name == "pulseaudio") {
             PulseOutput::Settings settings;
-            settings.sampleRate = m_config.sampleRate;
+            settings.sampleRate = sampleRate;
             settings.requestFrames = m_config.pulseRequestFrames;
             settings.bufferFrames = m_config.pulseBufferFrames;
-            settings.restAfterSeconds = m_config.pulseRestAfterSeconds;
+            settings.restAfterSeconds = m_config.restAfterSeconds;
             fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
             std::string reason;
             m_pulse = PulseOutput::open(m_synth, settings, reason);
@@ -222,6 +262,8 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
             fluid_synth_system_reset(m_synth);
         break; // other system messages mean nothing to a synthesiser
     }
+    if (m_pipewireStarted)
+        m_pipewire->wake();
     if (m_pulse)
         m_pulse->wake();
 }
@@ -229,6 +271,8 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
 void FluidSynthEngine::keepRendering(bool on)
 {
     m_keepRendering = on;
+    if (m_pipewireStarted)
+        m_pipewire->keepRendering(on);
     if (m_pulse)
         m_pulse->keepRendering(on);
 }
@@ -263,6 +307,12 @@ FluidSynthEngine::Latency FluidSynthEngine::latency() const
         return out;
     }
     fluid_settings_getnum(m_settings, "synth.sample-rate", &out.sampleRate);
+    if (m_pipewireStarted) {
+        // The graph's cycle as last seen; what was asked for until then.
+        out.periodSize = m_pipewire->quantum() > 0 ? m_pipewire->quantum() : m_config.pipewireLatencyFrames;
+        out.periods = 1;
+        return out;
+    }
     if (m_pulse) {
         out.periodSize = m_config.pulseRequestFrames;
         out.periods = m_config.pulseBufferFrames / m_config.pulseRequestFrames;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/pipewireoutput.h"
 #include "midi/pulseoutput.h"
 #include "midi/shortmessage.h"
 
@@ -24,14 +25,23 @@ public:
     struct Config {
         // Tried in order; the first that loads is used.
         std::vector<std::string> soundFonts{kDefaultSoundFont, kFallbackSoundFont};
-        // FluidSynth driver names, tried in order.
-        std::vector<std::string> audioDrivers{"pulseaudio", "alsa", "jack", "sdl2"};
+        // Audio outputs, tried in order: our own PipeWire and PulseAudio
+        // outputs, then FluidSynth's drivers by their names.
+        std::vector<std::string> audioDrivers{"pipewire", "pulseaudio", "alsa", "jack", "sdl2"};
         // No audio driver at all: the caller pulls the audio with render().
         bool renderOnly = false;
 
         // 48 kHz is what most devices and PipeWire run at, so nothing is
-        // resampled.
+        // resampled. Where a PipeWire daemon answers, its graph's rate is
+        // taken instead.
         double sampleRate = 48000.0;
+
+        // PipeWire: the cycle asked for, in frames at the graph's rate
+        // (node.latency). Measured with bench/ on a PipeWire null sink
+        // (note-on to sound at the sink, median / p99):
+        //   PulseAudio output through pipewire-pulse: see README
+        //   (filled in after measuring)
+        int pipewireLatencyFrames = 128;
 
         // PulseAudio (and PipeWire through it) is served by our own output,
         // which renders what the server asks for when it asks (PulseOutput).
@@ -46,12 +56,12 @@ public:
         // the margin against a late thread.
         int pulseRequestFrames = 256;
         int pulseBufferFrames = 512;
-        // After this long in silence the PulseAudio output stops rendering
-        // until the next message (0: never). Resting, the whole program takes
-        // about 0.1 % of a core, and the first note after a pause is heard
-        // sooner than one among others (about 2 ms at the sink): the server
-        // mixes the end of an underrun at once.
-        double pulseRestAfterSeconds = 0.5;
+        // After this long in silence the PipeWire and PulseAudio outputs stop
+        // rendering until the next message (0: never). Resting, the whole
+        // program takes about 0.1 % of a core. On PulseAudio the first note
+        // after a pause is heard sooner than one among others (about 2 ms at
+        // the sink): the server mixes the end of an underrun at once.
+        double restAfterSeconds = 0.5;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
         // period-size as its buffer: 2 x 8 ms.
@@ -62,7 +72,7 @@ public:
     struct Latency {
         std::string audioDriver;  // the driver that opened; empty when none
         double sampleRate = 0;
-        int periodSize = 0;  // rendered at a time (on PulseAudio: per request)
+        int periodSize = 0;  // rendered at a time (PulseAudio: per request; PipeWire: the graph's cycle)
         int periods = 0;     // buffered, in those units
         double periodMs() const { return sampleRate > 0 ? periodSize * 1000.0 / sampleRate : 0; }
     };
@@ -88,9 +98,12 @@ public:
     // While on, the synthesiser's audio is rendered even in silence, as a
     // MIDI file player on the synthesiser's own clock needs.
     void keepRendering(bool on);
-    // The PulseAudio output rests: silent and not rendering until the next
-    // message. Always false on the other outputs.
-    bool outputResting() const { return m_pulse && m_pulse->isResting(); }
+    // The PipeWire or PulseAudio output rests: silent and not rendering until
+    // the next message. Always false on the other outputs.
+    bool outputResting() const
+    {
+        return (m_pipewireStarted && m_pipewire->isResting()) || (m_pulse && m_pulse->isResting());
+    }
     // Releases every sounding note on every channel.
     void allNotesOff();
     // Back to the state of a freshly started synthesiser: every channel on its
@@ -112,12 +125,19 @@ private:
     bool createSynth();
     bool loadSoundFont();
     bool openAudioDriver();
+    bool wantsPipeWire() const;
+    void connectPipeWire();
     void fail(std::string reason, std::uint64_t logMark);
 
     Config m_config;
     fluid_settings_t* m_settings = nullptr;
     fluid_synth_t* m_synth = nullptr;
     fluid_audio_driver_t* m_driver = nullptr;
+    // Connected before the synthesiser is made, so that it is made at the
+    // graph's rate; playing once started.
+    std::unique_ptr<PipeWireOutput> m_pipewire;
+    std::string m_pipewireReason;
+    bool m_pipewireStarted = false;
     std::unique_ptr<PulseOutput> m_pulse;
     int m_soundFontId = -1;
     std::string m_soundFontPath;

@@ -66,7 +66,7 @@ TEST(PulseOutput, RestsInSilenceAndWakesForTheNextNote)
     if (const std::string whyNot = server.startRecording(); !whyNot.empty())
         GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
     FluidSynthEngine::Config config = pulseOnly();
-    config.pulseRestAfterSeconds = 0.2;
+    config.restAfterSeconds = 0.2;
     FluidSynthEngine engine(config);
     ASSERT_TRUE(engine.start()) << engine.error();
     ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";

@@ -49,7 +49,7 @@ private slots:
 
         FluidSynthEngine::Config config;
         config.audioDrivers = {"pulseaudio"};
-        config.pulseRestAfterSeconds = 0.1;
+        config.restAfterSeconds = 0.1;
         FluidSynthEngine engine(config);
         BuiltinSequencer sequencer(engine);
         QCOMPARE(sequencer.sendString("play " + path, nullptr, 0), 0);

@@ -1,0 +1,425 @@
+#include "midi/pipewireoutput.h"
+
+#include <pipewire/pipewire.h>
+#include <spa/param/audio/format-utils.h>
+#include <spa/pod/builder.h>
+#include <spa/utils/result.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+namespace zembrak {
+
+namespace {
+
+constexpr std::uint32_t kChannels = 2;
+constexpr std::uint32_t kFrameBytes = kChannels * sizeof(float);
+// -100 dBFS: below the last bit of 16-bit audio.
+constexpr float kSilence = 1e-5f;
+
+void initialisePipeWire()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { pw_init(nullptr, nullptr); });
+}
+
+std::string reasonOf(int error)
+{
+    return std::string("PipeWire: ") + std::strerror(error);
+}
+
+} // namespace
+
+struct PipeWireOutput::Hooks {
+    spa_hook core{};
+    spa_hook stream{};
+};
+
+// The C callbacks of the library, as a friend of the output.
+struct PipeWireCallbacks {
+    static void coreInfo(void* self, const pw_core_info* info)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        if (!info->props)
+            return;
+        if (const char* rate = spa_dict_lookup(info->props, "default.clock.rate")) {
+            const double value = std::atof(rate);
+            if (value >= 8000 && value <= 384000)
+                output->m_graphRate = value;
+        }
+    }
+
+    static void coreDone(void* self, uint32_t id, int seq)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        if (id == PW_ID_CORE && seq == output->m_syncSeq) {
+            output->m_synced = true;
+            pw_thread_loop_signal(output->m_loop, false);
+        }
+    }
+
+    static void coreError(void* self, uint32_t id, int, int res, const char* message)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        if (id != PW_ID_CORE)
+            return;
+        // The connection broke (the daemon went away) or was refused.
+        output->m_coreFailed = true;
+        if (output->m_streamError.empty())
+            output->m_streamError = std::string("PipeWire: ") + (message && *message ? message : spa_strerror(res));
+        output->m_connected.store(false);
+        output->scheduleReconnect();
+        pw_thread_loop_signal(output->m_loop, false);
+    }
+
+    static void streamState(void* self, pw_stream_state, pw_stream_state state, const char* error)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        output->m_streamState = state;
+        if (state == PW_STREAM_STATE_ERROR) {
+            output->m_streamError = std::string("PipeWire: ") + (error ? error : "the stream failed");
+            output->m_connected.store(false);
+            output->scheduleReconnect();
+        } else if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING) {
+            output->m_connected.store(true);
+        }
+        pw_thread_loop_signal(output->m_loop, false);
+    }
+
+    static void streamIo(void* self, uint32_t id, void* area, uint32_t)
+    {
+        if (id == SPA_IO_Position)
+            static_cast<PipeWireOutput*>(self)->m_position.store(static_cast<spa_io_position*>(area));
+    }
+
+    static void process(void* self) { static_cast<PipeWireOutput*>(self)->process(); }
+
+    // In the loop thread, from wake(): the stream plays again.
+    static void wakeEvent(void* self, uint64_t)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        if (output->m_stream && !output->m_resting.load())
+            pw_stream_set_active(output->m_stream, true);
+    }
+
+    // In the loop thread, from the data thread that decided to rest: the
+    // graph stops calling the stream (unless a message came meanwhile).
+    static void restEvent(void* self, uint64_t)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        if (output->m_stream && output->m_resting.load())
+            pw_stream_set_active(output->m_stream, false);
+    }
+
+    static void reconnectTimer(void* self, uint64_t)
+    {
+        auto* output = static_cast<PipeWireOutput*>(self);
+        output->dropConnection();
+        std::string ignored;
+        if (!output->connectCore(ignored) || !output->createStream(ignored))
+            output->dropConnection();
+        else
+            pw_loop_update_timer(pw_thread_loop_get_loop(output->m_loop), output->m_reconnectTimer, nullptr,
+                                 nullptr, false);  // the stream's state tells the rest
+    }
+};
+
+namespace {
+
+const pw_core_events kCoreEvents = [] {
+    pw_core_events events{};
+    events.version = PW_VERSION_CORE_EVENTS;
+    events.info = PipeWireCallbacks::coreInfo;
+    events.done = PipeWireCallbacks::coreDone;
+    events.error = PipeWireCallbacks::coreError;
+    return events;
+}();
+
+const pw_stream_events kStreamEvents = [] {
+    pw_stream_events events{};
+    events.version = PW_VERSION_STREAM_EVENTS;
+    events.state_changed = PipeWireCallbacks::streamState;
+    events.io_changed = PipeWireCallbacks::streamIo;
+    events.process = PipeWireCallbacks::process;
+    return events;
+}();
+
+} // namespace
+
+PipeWireOutput::PipeWireOutput(const Settings& settings) : m_settings(settings), m_hooks(std::make_unique<Hooks>()) {}
+
+std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings, std::string& error)
+{
+    initialisePipeWire();
+    std::unique_ptr<PipeWireOutput> output(new PipeWireOutput(settings));
+    output->m_loop = pw_thread_loop_new("zembrak-pipewire", nullptr);
+    if (!output->m_loop) {
+        error = reasonOf(errno);
+        return nullptr;
+    }
+    pw_loop* loop = pw_thread_loop_get_loop(output->m_loop);
+    // The real-time client set-up: PipeWire raises its data thread, where the
+    // stream renders, to real-time priority where the user may have it.
+    output->m_context = pw_context_new(loop, pw_properties_new(PW_KEY_CONFIG_NAME, "client-rt.conf", nullptr), 0);
+    if (!output->m_context) {
+        error = reasonOf(errno);
+        return nullptr;
+    }
+    output->m_wakeEvent = pw_loop_add_event(loop, PipeWireCallbacks::wakeEvent, output.get());
+    output->m_restEvent = pw_loop_add_event(loop, PipeWireCallbacks::restEvent, output.get());
+    output->m_reconnectTimer = pw_loop_add_timer(loop, PipeWireCallbacks::reconnectTimer, output.get());
+    if (pw_thread_loop_start(output->m_loop) < 0) {
+        error = reasonOf(errno);
+        return nullptr;
+    }
+
+    pw_thread_loop_lock(output->m_loop);
+    bool ok = output->connectCore(error);
+    if (ok) {
+        // The daemon answers the sync after it has sent the core's info.
+        output->m_syncSeq = pw_core_sync(output->m_core, PW_ID_CORE, 0);
+        ok = output->waitFor([&] { return output->m_synced || output->m_coreFailed; }, 5);
+        if (!output->m_synced) {
+            error = output->m_coreFailed ? output->m_streamError : "PipeWire: the daemon did not answer";
+            ok = false;
+        }
+    }
+    pw_thread_loop_unlock(output->m_loop);
+    if (!ok)
+        return nullptr;
+    return output;
+}
+
+PipeWireOutput::~PipeWireOutput()
+{
+    // Stopping joins the loop thread; destroying the stream waits for the
+    // data thread to leave it. No callback runs after that.
+    if (m_loop)
+        pw_thread_loop_stop(m_loop);
+    dropConnection();
+    if (m_loop) {
+        pw_loop* loop = pw_thread_loop_get_loop(m_loop);
+        for (spa_source* source : {m_wakeEvent, m_restEvent, m_reconnectTimer})
+            if (source)
+                pw_loop_destroy_source(loop, source);
+    }
+    if (m_context)
+        pw_context_destroy(m_context);
+    if (m_loop)
+        pw_thread_loop_destroy(m_loop);
+}
+
+// With the loop locked. Only the socket's connect waits: it fails at once
+// when no daemon listens.
+bool PipeWireOutput::connectCore(std::string& error)
+{
+    m_synced = false;
+    m_coreFailed = false;
+    m_streamError.clear();
+    m_core = pw_context_connect(m_context, nullptr, 0);
+    if (!m_core) {
+        error = reasonOf(errno);
+        return false;
+    }
+    pw_core_add_listener(m_core, &m_hooks->core, &kCoreEvents, this);
+    return true;
+}
+
+// With the loop locked.
+bool PipeWireOutput::createStream(std::string& error)
+{
+    const auto rate = static_cast<std::uint32_t>(std::lround(m_sampleRate));
+    pw_properties* properties = pw_properties_new(
+        PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Music",
+        PW_KEY_APP_NAME, m_settings.name.c_str(), PW_KEY_NODE_NAME, m_settings.name.c_str(), nullptr);
+    pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", m_settings.latencyFrames, rate);
+    m_streamState = PW_STREAM_STATE_UNCONNECTED;
+    m_stream = pw_stream_new(m_core, "Built-in synthesiser", properties);
+    if (!m_stream) {
+        error = reasonOf(errno);
+        return false;
+    }
+    pw_stream_add_listener(m_stream, &m_hooks->stream, &kStreamEvents, this);
+
+    std::uint8_t podBuffer[1024];
+    spa_pod_builder builder{};
+    spa_pod_builder_init(&builder, podBuffer, sizeof podBuffer);
+    spa_audio_info_raw format{};
+    format.format = SPA_AUDIO_FORMAT_F32;
+    format.rate = rate;
+    format.channels = kChannels;
+    format.position[0] = SPA_AUDIO_CHANNEL_FL;
+    format.position[1] = SPA_AUDIO_CHANNEL_FR;
+    const spa_pod* parameters[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
+
+    // Resting when it went away, resting when it comes back: the next
+    // message makes it active.
+    auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
+                                              PW_STREAM_FLAG_RT_PROCESS);
+    if (m_resting.load())
+        flags = static_cast<pw_stream_flags>(flags | PW_STREAM_FLAG_INACTIVE);
+    const int result = pw_stream_connect(m_stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, parameters, 1);
+    if (result < 0) {
+        error = reasonOf(-result);
+        return false;
+    }
+    return true;
+}
+
+// With the loop locked, or with the loop thread stopped.
+void PipeWireOutput::dropConnection()
+{
+    m_connected.store(false);
+    if (m_stream) {
+        pw_stream_destroy(m_stream);
+        m_stream = nullptr;
+    }
+    m_position.store(nullptr);
+    if (m_core) {
+        spa_hook_remove(&m_hooks->core);
+        pw_core_disconnect(m_core);
+        m_core = nullptr;
+    }
+}
+
+// With the loop locked, from another thread than the loop's.
+bool PipeWireOutput::waitFor(const std::function<bool()>& done, double seconds)
+{
+    timespec deadline{};
+    pw_thread_loop_get_time(m_loop, &deadline, static_cast<std::int64_t>(seconds * SPA_NSEC_PER_SEC));
+    while (!done()) {
+        if (pw_thread_loop_timed_wait_full(m_loop, &deadline) < 0)
+            return done();
+    }
+    return true;
+}
+
+// In the loop thread: try the daemon again until one answers.
+void PipeWireOutput::scheduleReconnect()
+{
+    if (!m_synth.load() || !m_reconnectTimer)
+        return;  // not playing yet: the caller of connect() or start() hears of it
+    timespec interval{};
+    interval.tv_sec = static_cast<time_t>(m_settings.reconnectSeconds);
+    interval.tv_nsec = static_cast<long>((m_settings.reconnectSeconds - static_cast<double>(interval.tv_sec)) * 1e9);
+    pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_reconnectTimer, &interval, &interval, false);
+}
+
+bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string& error)
+{
+    pw_thread_loop_lock(m_loop);
+    m_sampleRate = sampleRate;
+    bool ok = createStream(error);
+    if (ok) {
+        ok = waitFor([&] {
+            return m_streamState == PW_STREAM_STATE_PAUSED || m_streamState == PW_STREAM_STATE_STREAMING ||
+                   m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed;
+        }, 5);
+        if (m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed) {
+            error = m_streamError;
+            ok = false;
+        } else if (!ok) {
+            error = "PipeWire: the daemon did not take the stream";
+        }
+    }
+    if (ok) {
+        // From here on the data thread renders; a daemon that goes away is
+        // tried again.
+        m_synth.store(synth);
+    }
+    pw_thread_loop_unlock(m_loop);
+    return ok;
+}
+
+void PipeWireOutput::wake()
+{
+    m_changes.fetch_add(1);
+    if (!m_resting.load())
+        return;
+    if (m_resting.exchange(false))
+        pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
+}
+
+void PipeWireOutput::keepRendering(bool on)
+{
+    m_keepRendering.store(on);
+    if (on)
+        wake();
+}
+
+// In PipeWire's data thread, once a graph cycle: no locks, no allocation.
+void PipeWireOutput::process()
+{
+    if (!m_threadPrepared) {
+        m_threadPrepared = true;
+#if defined(__SSE__)
+        // The reverb's tail decays into denormal numbers, which the FPU
+        // computes many times slower. Treated as zero, they are inaudible.
+        _mm_setcsr(_mm_getcsr() | 0x8040);  // flush to zero, denormals are zero
+#endif
+    }
+    pw_stream* stream = m_stream;
+    pw_buffer* buffer = stream ? pw_stream_dequeue_buffer(stream) : nullptr;
+    if (!buffer)
+        return;
+    spa_data& data = buffer->buffer->datas[0];
+    auto* samples = static_cast<float*>(data.data);
+    if (!samples) {
+        pw_stream_queue_buffer(stream, buffer);
+        return;
+    }
+    std::uint32_t frames = data.maxsize / kFrameBytes;
+    if (buffer->requested > 0)
+        frames = std::min(frames, static_cast<std::uint32_t>(buffer->requested));
+    if (const spa_io_position* position = m_position.load(std::memory_order_relaxed)) {
+        m_quantum.store(static_cast<int>(position->clock.duration), std::memory_order_relaxed);
+        if (position->clock.rate.denom > 0)
+            m_cycleRate.store(static_cast<double>(position->clock.rate.denom) / position->clock.rate.num,
+                              std::memory_order_relaxed);
+    }
+
+    const std::uint64_t changesBefore = m_changes.load();
+    const bool resting = m_resting.load();
+    if (m_wasResting && !resting)
+        m_silentFrames = 0;
+    m_wasResting = resting;
+    fluid_synth_t* synth = m_synth.load();
+    if (resting || !synth) {
+        // Until the loop thread has made the stream inactive.
+        std::memset(samples, 0, static_cast<std::size_t>(frames) * kFrameBytes);
+    } else {
+        fluid_synth_write_float(synth, static_cast<int>(frames), samples, 0, 2, samples, 1, 2);
+        float peak = 0;
+        for (std::uint32_t i = 0; i < kChannels * frames; ++i)
+            peak = std::max(peak, std::fabs(samples[i]));
+        m_silentFrames = peak < kSilence ? m_silentFrames + frames : 0;
+    }
+    data.chunk->offset = 0;
+    data.chunk->stride = static_cast<std::int32_t>(kFrameBytes);
+    data.chunk->size = frames * kFrameBytes;
+    pw_stream_queue_buffer(stream, buffer);
+
+    const double restAfterFrames = m_settings.restAfterSeconds * m_sampleRate;
+    if (resting || restAfterFrames <= 0 || static_cast<double>(m_silentFrames) < restAfterFrames ||
+        m_keepRendering.load())
+        return;
+    m_resting.store(true);
+    // A change that came while this audio was rendered may not be in it.
+    if (m_changes.load() != changesBefore || m_keepRendering.load()) {
+        m_resting.store(false);
+        m_silentFrames = 0;
+        return;
+    }
+    m_wasResting = true;
+    pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_restEvent);
+}
+
+} // namespace zembrak

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct pw_context;
+struct pw_core;
+struct pw_stream;
+struct pw_thread_loop;
+struct spa_io_position;
+struct spa_source;
+
+namespace zembrak {
+
+// The built-in synthesiser's output to a PipeWire daemon, through PipeWire's
+// own stream API. The graph calls the stream's process callback once a
+// cycle, in PipeWire's real-time data thread, and the synthesiser renders
+// straight into the buffer it hands over: a note is heard one or two cycles
+// after it was played. Nothing in that callback locks or allocates; the GUI
+// thread's messages go into FluidSynth's own lock-free event queue, which the
+// render drains.
+//
+// The stream runs at the graph's rate (nothing is resampled) and asks for a
+// small cycle (node.latency); the graph takes the smallest any of its nodes
+// asks for.
+//
+// In silence the output rests like the PulseAudio one: the stream is made
+// inactive, so the graph stops calling it and the program does not wake at
+// all; the next message makes it active again. If the daemon goes away, the
+// output connects again as soon as one answers, at the same rate; the
+// synthesiser keeps its state meanwhile.
+//
+// Opening comes in two steps so that the synthesiser can be made at the
+// graph's rate: connect() reaches the daemon and learns the rate, start()
+// adds the stream.
+class PipeWireOutput {
+public:
+    struct Settings {
+        // Asked-for cycle in frames at the graph's rate (node.latency).
+        int latencyFrames = 128;
+        // Silence (nothing above -100 dBFS) lasting this long lets the output
+        // rest until the next message; 0 never rests.
+        double restAfterSeconds = 0.5;
+        // After the daemon went away, how often to try it again.
+        double reconnectSeconds = 0.25;
+        std::string name = "Zembrak";
+    };
+
+    // Connects to the daemon (PIPEWIRE_REMOTE, in PIPEWIRE_RUNTIME_DIR or
+    // XDG_RUNTIME_DIR). Null, with a reason, when none answers.
+    static std::unique_ptr<PipeWireOutput> connect(const Settings& settings, std::string& error);
+    ~PipeWireOutput();
+    PipeWireOutput(const PipeWireOutput&) = delete;
+    PipeWireOutput& operator=(const PipeWireOutput&) = delete;
+
+    // The rate the daemon's graph runs at, as it said when connecting.
+    double graphRate() const { return m_graphRate; }
+
+    // Adds the playback stream, rendering synth at sampleRate (which should
+    // be graphRate()), and waits until the daemon has taken it. False, with a
+    // reason, otherwise.
+    bool start(fluid_synth_t* synth, double sampleRate, std::string& error);
+
+    // Call after every change made to the synthesiser from another thread:
+    // it wakes a resting output. Never blocks.
+    void wake();
+    // While set, the output renders even in silence: something that runs on
+    // the synthesiser's own clock (a MIDI file player) needs it to.
+    void keepRendering(bool on);
+    // Resting: silent, and not rendering until woken.
+    bool isResting() const { return m_resting.load(); }
+    // Connected to a daemon with the stream in place (false while it is gone
+    // and the output waits for it to come back).
+    bool isConnected() const { return m_connected.load(); }
+
+    // The graph's cycle in frames and its rate as the process callback last
+    // saw them; 0 before the first cycle.
+    int quantum() const { return m_quantum.load(); }
+    double cycleRate() const { return m_cycleRate.load(); }
+    double sampleRate() const { return m_sampleRate; }
+
+private:
+    explicit PipeWireOutput(const Settings& settings);
+    bool connectCore(std::string& error);
+    bool createStream(std::string& error);
+    void dropConnection();
+    bool waitFor(const std::function<bool()>& done, double seconds);
+
+    void process();
+    void scheduleReconnect();
+    friend struct PipeWireCallbacks;
+
+    Settings m_settings;
+    // Set once the stream is in place; from then on the data thread renders.
+    std::atomic<fluid_synth_t*> m_synth{nullptr};
+    double m_sampleRate = 0;
+    double m_graphRate = 48000;
+
+    // Owned by the loop thread once it runs (touch them with the loop locked).
+    pw_thread_loop* m_loop = nullptr;
+    pw_context* m_context = nullptr;
+    pw_core* m_core = nullptr;
+    pw_stream* m_stream = nullptr;
+    struct Hooks;
+    std::unique_ptr<Hooks> m_hooks;
+    spa_source* m_wakeEvent = nullptr;
+    spa_source* m_restEvent = nullptr;
+    spa_source* m_reconnectTimer = nullptr;
+    int m_syncSeq = -1;
+    bool m_synced = false;
+    bool m_coreFailed = false;
+    int m_streamState = 0;
+    std::string m_streamError;
+
+    std::atomic<bool> m_connected{false};
+    std::atomic<spa_io_position*> m_position{nullptr};
+    std::atomic<int> m_quantum{0};
+    std::atomic<double> m_cycleRate{0};
+
+    // Shared between the data thread and the threads that change the
+    // synthesiser: a change counts up m_changes and then looks at m_resting;
+    // the data thread sets m_resting and then looks at m_changes again, so one
+    // of the two always sees the other.
+    std::atomic<std::uint64_t> m_changes{0};
+    std::atomic<bool> m_resting{false};
+    std::atomic<bool> m_keepRendering{false};
+    // Data thread only.
+    long m_silentFrames = 0;
+    bool m_wasResting = false;
+    bool m_threadPrepared = false;
+};
+
+} // namespace zembrak

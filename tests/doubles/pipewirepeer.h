@@ -1,0 +1,238 @@
+#pragma once
+
+#include "doubles/childprocess.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+namespace zembrak::test {
+
+// A PipeWire daemon of a test's own, as a desktop runs it: pipewire with one
+// null sink, WirePlumber to link streams to it, and pipewire-pulse so that
+// parec can record the sink's monitor; a D-Bus session bus of its own for
+// WirePlumber. Everything lives in a folder of the test (runtime folder, home,
+// configuration). While the object lives, PIPEWIRE_RUNTIME_DIR and
+// PIPEWIRE_REMOTE in this process name its socket (whether or not the daemon
+// runs yet), so the test meets neither a user's daemon nor a sound card.
+class PipeWirePeer {
+public:
+    static constexpr const char* kSink = "zembrak_test";
+
+    PipeWirePeer()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-pipewire-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_dir = pattern;
+        std::filesystem::create_directories(runtimeDir());
+        std::filesystem::permissions(runtimeDir(), std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(m_dir + "/home");
+        m_runtimeVariable.emplace("PIPEWIRE_RUNTIME_DIR", runtimeDir());
+        m_remoteVariable.emplace("PIPEWIRE_REMOTE", "pipewire-0");
+    }
+    ~PipeWirePeer()
+    {
+        m_recorder.stop();
+        stop();
+        m_bus.stop();
+        m_runtimeVariable.reset();
+        m_remoteVariable.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+    PipeWirePeer(const PipeWirePeer&) = delete;
+    PipeWirePeer& operator=(const PipeWirePeer&) = delete;
+
+    std::string runtimeDir() const { return m_dir + "/rt"; }
+    std::string pulseSocket() const { return runtimeDir() + "/pulse/native"; }
+
+    // Starts the daemon (with its graph at the given rate), the session
+    // manager and the PulseAudio service, and waits until the null sink is
+    // every stream's default. Answers an empty text when all runs, else why
+    // not. Call again after stop() to bring the daemon back.
+    std::string start(int graphRate = 48000, std::chrono::milliseconds timeout = std::chrono::seconds(15))
+    {
+        for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon", "pactl"})
+            if (ChildProcess::find(program).empty())
+                return std::string(program) +
+                       " is not installed (Debian packages pipewire, wireplumber, pipewire-pulse, dbus, "
+                       "pulseaudio-utils)";
+        writeConfiguration(graphRate);
+        if (m_bus.exited() &&
+            !m_bus.start({ChildProcess::find("dbus-daemon"), "--session", "--nofork", "--nopidfile",
+                          "--address=unix:path=" + runtimeDir() + "/bus"},
+                         m_dir + "/dbus.log"))
+            return "dbus-daemon could not be started";
+        if (!waitForSocket(runtimeDir() + "/bus", m_bus, timeout))
+            return "dbus-daemon did not come up: " + lastLineOf(m_dir + "/dbus.log");
+        if (!startWithEnvironment(m_daemon, "pipewire", "pipewire.log"))
+            return "pipewire could not be started";
+        if (!waitForSocket(runtimeDir() + "/pipewire-0", m_daemon, timeout))
+            return "pipewire did not come up: " + lastLineOf(m_dir + "/pipewire.log");
+        if (!startWithEnvironment(m_sessionManager, "wireplumber", "wireplumber.log") ||
+            !startWithEnvironment(m_pulse, "pipewire-pulse", "pipewire-pulse.log"))
+            return "wireplumber or pipewire-pulse could not be started";
+        // WirePlumber makes the sink the default once it has taken charge.
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (auto* child : {&m_daemon, &m_sessionManager, &m_pulse})
+                if (child->exited())
+                    return "the PipeWire stack stopped at once: " + lastLineOf(m_dir + "/pipewire.log") + " / " +
+                           lastLineOf(m_dir + "/wireplumber.log") + " / " + lastLineOf(m_dir + "/pipewire-pulse.log");
+            if (pactl("get-default-sink") == kSink)
+                return {};
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return "the null sink did not become the default: " + lastLineOf(m_dir + "/wireplumber.log");
+    }
+
+    // The daemon goes away, with its session manager and PulseAudio service
+    // (the D-Bus bus stays, as a desktop's does).
+    void stop()
+    {
+        m_pulse.stop();
+        m_sessionManager.stop();
+        m_daemon.stop();
+    }
+
+    // Starts recording what the null sink plays (its monitor), 48 kHz mono
+    // signed 16-bit, and waits until the first samples arrive.
+    std::string startRecording()
+    {
+        const std::string parec = ChildProcess::find("parec");
+        if (parec.empty())
+            return "parec is not installed (Debian package pulseaudio-utils)";
+        std::error_code ignored;
+        std::filesystem::remove(m_dir + "/recorded.raw", ignored);
+        if (!m_recorder.start({parec, "--server=unix:" + pulseSocket(), std::string("--device=") + kSink + ".monitor",
+                               "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=20",
+                               m_dir + "/recorded.raw"},
+                              m_dir + "/parec.log"))
+            return "parec could not be started";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::error_code noFile;
+        while (std::filesystem::file_size(m_dir + "/recorded.raw", noFile) == 0 || noFile) {
+            if (m_recorder.exited())
+                return "parec stopped at once: " + lastLineOf(m_dir + "/parec.log");
+            if (std::chrono::steady_clock::now() > deadline)
+                return "parec recorded nothing: " + lastLineOf(m_dir + "/parec.log");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return {};
+    }
+
+    // What was recorded so far; recording goes on.
+    std::vector<float> recordedSoFar() const
+    {
+        std::ifstream in(m_dir + "/recorded.raw", std::ios::binary);
+        std::vector<float> samples;
+        char pair[2];
+        while (in.read(pair, 2))
+            samples.push_back(static_cast<float>(static_cast<std::int16_t>(
+                                  static_cast<std::uint8_t>(pair[0]) | static_cast<std::uint8_t>(pair[1]) << 8))
+                              / 32768.0f);
+        return samples;
+    }
+
+    std::vector<float> recorded()
+    {
+        m_recorder.stop();
+        return recordedSoFar();
+    }
+
+private:
+    // The daemon's own configuration, beside the system's: the graph's rate
+    // and the null sink.
+    void writeConfiguration(int graphRate) const
+    {
+        const std::string folder = m_dir + "/config/pipewire/pipewire.conf.d";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/10-zembrak-test.conf")
+            << "context.properties = {\n"
+            << "    default.clock.rate = " << graphRate << "\n"
+            << "    default.clock.allowed-rates = [ " << graphRate << " ]\n"
+            << "}\n"
+            << "context.objects = [\n"
+            << "    { factory = adapter\n"
+            << "      args = {\n"
+            << "        factory.name = support.null-audio-sink\n"
+            << "        node.name = \"" << kSink << "\"\n"
+            << "        media.class = \"Audio/Sink\"\n"
+            << "        audio.position = [ FL FR ]\n"
+            << "        priority.session = 2000\n"
+            << "      }\n"
+            << "    }\n"
+            << "]\n";
+    }
+
+    bool startWithEnvironment(ChildProcess& child, const char* program, const char* log)
+    {
+        return child.start({ChildProcess::find("env"), "-u", "DISPLAY", "-u", "PULSE_SERVER", "HOME=" + m_dir + "/home",
+                            "XDG_RUNTIME_DIR=" + runtimeDir(), "XDG_CONFIG_HOME=" + m_dir + "/config",
+                            "DBUS_SESSION_BUS_ADDRESS=unix:path=" + runtimeDir() + "/bus", ChildProcess::find(program)},
+                           m_dir + "/" + log);
+    }
+
+    // One pactl command against the daemon's PulseAudio service; its output's
+    // first line, or empty.
+    std::string pactl(const std::string& command) const
+    {
+        ChildProcess child;
+        // Its complaints while the service is not up yet stay out of the test's output.
+        if (!child.start({"/bin/sh", "-c",
+                          "exec '" + ChildProcess::find("pactl") + "' --server=unix:'" + pulseSocket() + "' " + command +
+                              " 2>/dev/null"},
+                         ""))
+            return {};
+        std::string out;
+        char buffer[256];
+        pollfd fd{child.readFd(), POLLIN, 0};
+        while (::poll(&fd, 1, 2000) > 0) {
+            const ssize_t n = ::read(child.readFd(), buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            out.append(buffer, static_cast<std::size_t>(n));
+        }
+        child.stop();
+        return out.substr(0, out.find('\n'));
+    }
+
+    static bool waitForSocket(const std::string& path, ChildProcess& server, std::chrono::milliseconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline && !server.exited()) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            path.copy(address.sun_path, sizeof address.sun_path - 1);
+            const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            if (fd >= 0)
+                ::close(fd);
+            if (ok)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    std::string m_dir;
+    ChildProcess m_bus;
+    ChildProcess m_daemon;
+    ChildProcess m_sessionManager;
+    ChildProcess m_pulse;
+    ChildProcess m_recorder;
+    std::optional<ScopedEnvironmentVariable> m_runtimeVariable;
+    std::optional<ScopedEnvironmentVariable> m_remoteVariable;
+};
+
+} // namespace zembrak::test

@@ -1,0 +1,221 @@
+// The built-in synthesiser's own PipeWire output, against a daemon of the
+// test's own (with WirePlumber, pipewire-pulse and a null sink): the cycle and
+// rate it plays at, a note heard at its pitch, resting in silence and waking,
+// a daemon that goes away and comes back, and the order in which the outputs
+// are tried.
+#include "doubles/pipewirepeer.h"
+#include "doubles/pulseserver.h"
+#include "midi/fluidsynthengine.h"
+#include "renderedaudio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+namespace zembrak {
+namespace {
+
+using namespace std::chrono_literals;
+
+FluidSynthEngine::Config pipewireOnly()
+{
+    FluidSynthEngine::Config config;
+    config.audioDrivers = {"pipewire"};
+    return config;
+}
+
+bool within(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+bool loud(float s)
+{
+    return std::abs(s) > 0.01f;
+}
+
+// The pitch of the first 250 ms that were heard, or 0 when nothing was.
+double heardPitch(const std::vector<float>& samples)
+{
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return 0;
+    test::RenderedAudio heard;
+    heard.sampleRate = 48000;
+    heard.samples.assign(first, std::min(samples.end(), first + 12000));
+    return heard.fundamentalHz();
+}
+
+// The synthesiser is made at the graph's rate, whatever the configured one,
+// and the reported cycle is the graph's: asked for 100 frames, the graph
+// (power-of-two cycles) runs 64.
+TEST(PipeWireOutput, PlaysAtTheGraphsRateAndReportsItsCycle)
+{
+    test::PipeWirePeer peer;
+    if (const std::string whyNot = peer.start(44100); !whyNot.empty())
+        GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+    FluidSynthEngine::Config config = pipewireOnly();
+    config.sampleRate = 48000;
+    config.pipewireLatencyFrames = 100;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+
+    engine.send({{0x90, 69, 100}, 3});
+    EXPECT_TRUE(within(5s, [&] { return engine.latency().periodSize != 100; })) << "no cycle seen";
+    const auto latency = engine.latency();
+    EXPECT_EQ(latency.audioDriver, "pipewire");
+    EXPECT_EQ(latency.sampleRate, 44100.0);
+    EXPECT_EQ(latency.periodSize, 64);
+    EXPECT_NEAR(latency.periodMs(), 64 * 1000.0 / 44100, 0.01);
+    engine.send({{0x80, 69, 0}, 3});
+}
+
+// In silence the output stops rendering; a note wakes it, is heard whole at
+// its pitch, and once it has died away the output rests again.
+TEST(PipeWireOutput, RestsInSilenceAndWakesForTheNextNote)
+{
+    test::PipeWirePeer peer;
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+    if (const std::string whyNot = peer.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The daemon runs but its sink cannot be recorded: " << whyNot;
+    FluidSynthEngine::Config config = pipewireOnly();
+    config.restAfterSeconds = 0.2;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";
+
+    engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
+    EXPECT_FALSE(engine.outputResting());
+    std::this_thread::sleep_for(600ms);
+    EXPECT_FALSE(engine.outputResting()) << "rested while a note sounded";
+    engine.send({{0x80, 69, 0}, 3});
+    EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested after the note";
+    const std::vector<float> samples = peer.recorded();
+
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    ASSERT_NE(first, samples.end()) << "the sink heard nothing in " << samples.size() << " samples";
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+    // Held for 600 ms: a note cut short by the rest, or one rendered late in
+    // pieces, would not last as long.
+    EXPECT_GT(std::distance(first, last.base()), 48000 * 55 / 100);
+    EXPECT_NEAR(heardPitch(samples), 440.0, 11.0);
+}
+
+// The daemon goes away under a playing synthesiser: nothing blocks or is
+// printed meanwhile, and once a daemon answers again the output is back on
+// its own and is heard.
+TEST(PipeWireOutput, DaemonThatGoesAwayAndComesBackIsPlayedToAgain)
+{
+    test::PipeWirePeer peer;
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+    auto engine = std::make_unique<FluidSynthEngine>(pipewireOnly());
+    ASSERT_TRUE(engine->start()) << engine->error();
+    engine->send({{0x90, 60, 127}, 3});
+    std::this_thread::sleep_for(100ms);
+
+    ::testing::internal::CaptureStderr();
+    peer.stop();
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    for (int note = 60; note < 72; ++note) {
+        const auto before = std::chrono::steady_clock::now();
+        engine->send({{0x90, static_cast<std::uint8_t>(note), 127}, 3});
+        engine->send({{0x80, static_cast<std::uint8_t>(note), 0}, 3});
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - before);
+        std::this_thread::sleep_for(20ms);
+    }
+    engine->allNotesOff();
+    EXPECT_LT(slowest, 500ms) << "a message waited for the vanished daemon";
+    EXPECT_TRUE(engine->isStarted());
+
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "The daemon did not start again: " << whyNot;
+    if (const std::string whyNot = peer.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The daemon runs but its sink cannot be recorded: " << whyNot;
+    // Heard again within a few seconds, without the device being opened anew.
+    const bool heard = within(10s, [&] {
+        engine->send({{0x90, 69, 127}, 3});  // A4, 440 Hz
+        std::this_thread::sleep_for(400ms);
+        engine->send({{0x80, 69, 0}, 3});
+        const auto samples = peer.recordedSoFar();
+        return std::any_of(samples.begin(), samples.end(), loud);
+    });
+    ASSERT_TRUE(heard) << "the output did not come back to the daemon";
+    engine->send({{0x90, 69, 127}, 3});
+    std::this_thread::sleep_for(600ms);
+    engine->send({{0x80, 69, 0}, 3});
+    std::vector<float> samples = peer.recorded();
+    // The last note alone: from the last stretch of silence before it.
+    const auto quiet = std::adjacent_find(samples.rbegin() + 48000 / 2, samples.rend(),
+                                          [](float a, float b) { return !loud(a) && !loud(b); });
+    samples.erase(samples.begin(), quiet.base());
+    EXPECT_NEAR(heardPitch(samples), 440.0, 11.0);
+
+    engine.reset();  // must return: the output's threads end with it
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// The outputs are tried in order, PipeWire first: with a PipeWire daemon (its
+// PulseAudio service running too) the PipeWire output plays; with only a
+// PulseAudio server, the PulseAudio output; with neither, one of the
+// others, or a failure that names what was tried and why each failed.
+TEST(PipeWireOutput, OutputOrderFollowsTheServersThatAnswer)
+{
+    enum class Servers { PipeWire, PulseAudioOnly, Neither };
+    const struct {
+        Servers servers;
+        const char* expected;
+    } cases[] = {
+        {Servers::PipeWire, "pipewire"},
+        {Servers::PulseAudioOnly, "pulseaudio"},
+        {Servers::Neither, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected ? c.expected : "neither server");
+        test::PipeWirePeer pipewire;   // its socket names no daemon until started
+        test::PulseServer pulseaudio;  // nor does this one
+        // The PipeWire stack's PulseAudio service answers at pulseaudio's
+        // socket in that case, as on a PipeWire desktop.
+        std::optional<test::ScopedEnvironmentVariable> pulseService;
+        if (c.servers == Servers::PipeWire) {
+            if (const std::string whyNot = pipewire.start(); !whyNot.empty())
+                GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+            pulseService.emplace("PULSE_SERVER", "unix:" + pipewire.pulseSocket());
+        }
+        if (c.servers == Servers::PulseAudioOnly)
+            if (const std::string whyNot = pulseaudio.start(); !whyNot.empty())
+                GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+
+        FluidSynthEngine engine;
+        const bool started = engine.start();
+        if (c.expected) {
+            ASSERT_TRUE(started) << engine.error();
+            EXPECT_EQ(engine.latency().audioDriver, c.expected);
+            continue;
+        }
+        if (started) {
+            // A machine with a sound card or a JACK server of its own.
+            EXPECT_NE(engine.latency().audioDriver, "pipewire");
+            EXPECT_NE(engine.latency().audioDriver, "pulseaudio");
+            continue;
+        }
+        EXPECT_EQ(engine.error(), "No audio output could be opened (tried PipeWire, PulseAudio, ALSA, JACK, SDL2)");
+        ASSERT_GE(engine.errorDetails().size(), 2u);
+        EXPECT_EQ(engine.errorDetails()[0].rfind("PipeWire: ", 0), 0u) << engine.errorDetails()[0];
+        EXPECT_EQ(engine.errorDetails()[1].rfind("PulseAudio: ", 0), 0u) << engine.errorDetails()[1];
+    }
+}
+
+} // namespace
+} // namespace zembrak
