@@ -37,10 +37,15 @@ public:
         double sampleRate = 48000.0;
 
         // PipeWire: the cycle asked for, in frames at the graph's rate
-        // (node.latency). Measured with bench/ on a PipeWire null sink
-        // (note-on to sound at the sink, median / p99):
-        //   PulseAudio output through pipewire-pulse: see README
-        //   (filled in after measuring)
+        // (node.latency); the graph runs the smallest cycle any of its nodes
+        // asks for. Measured with bench/ on a PipeWire null sink, note-on to
+        // sound at the sink, median / p99, on a busy shared 2-core machine:
+        //   our PulseAudio output through pipewire-pulse:  22.7 / 26.6 ms
+        //   this output, 128-frame cycles:                  4.4 /  7.9 ms
+        //   this output,  64-frame cycles:                  2.9 /  6.3 ms,
+        //     with as many gaps in held notes and twice the wake-ups
+        // Without real-time priority for PipeWire's data thread, neither 256
+        // nor 512 frames kept held notes free of gaps on busy cores.
         int pipewireLatencyFrames = 128;
 
         // PulseAudio (and PipeWire through it) is served by our own output,
