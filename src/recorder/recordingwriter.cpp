@@ -2,6 +2,8 @@
 
 #include "recorder/recordlines.h"
 
+#include <algorithm>
+
 namespace zembrak {
 
 RecordingWriter::RecordingWriter(Clock& clock, EventPump& pump) : m_clock(clock), m_pump(pump) {}
@@ -24,6 +26,7 @@ void RecordingWriter::end()
     m_file.close();
     m_busy = false;
     m_pending.clear();
+    m_heldKeys.clear();
 }
 
 std::string RecordingWriter::eventLines(Kind kind, int code, float delay)
@@ -90,6 +93,11 @@ StepResult RecordingWriter::twoLineRecord(Kind kind, int code)
 
 StepResult RecordingWriter::press(int keyCode)
 {
+    if (!isWriting())
+        return {};
+    if (std::find(m_heldKeys.begin(), m_heldKeys.end(), keyCode) != m_heldKeys.end())
+        return {};  // another button on a key already held
+    m_heldKeys.push_back(keyCode);
     return twoLineRecord(Kind::Press, keyCode);
 }
 
@@ -103,6 +111,10 @@ StepResult RecordingWriter::release(int keyCode)
     StepResult result;
     if (!isWriting())
         return result;
+    const auto held = std::find(m_heldKeys.begin(), m_heldKeys.end(), keyCode);
+    if (held == m_heldKeys.end())
+        return result;  // its press is not in the file
+    m_heldKeys.erase(held);
     const float eventTime = m_clock.secondsSinceMidnight();
     if (m_busy) {
         m_pending.push_back({Kind::Release, keyCode, eventTime});

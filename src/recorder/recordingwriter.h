@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace zembrak {
 
@@ -32,6 +33,13 @@ struct StepResult {
 // right after that record; its delay is measured from the event before it
 // (by first readings), and a fresh reading after the last of them becomes
 // lastEventTime.
+//
+// A file can hold only whole records: a key's press and then its release.
+// A second mouse button pressed on a key already held sounds nothing new and
+// is not written, nor is its release; a release whose press is not in the
+// file (the key went down before the recording began) is not written
+// either. Otherwise a press line without its hold line would shift the
+// meaning of every later line: the next key code would be waited as seconds.
 class RecordingWriter {
 public:
     RecordingWriter(Clock& clock, EventPump& pump);
@@ -75,6 +83,7 @@ private:
     bool m_busy = false;         // a two-line record waits for its second reading
     unsigned m_session = 0;      // changes when a recording begins or ends
     std::deque<Pending> m_pending;
+    std::vector<int> m_heldKeys;  // keys whose press is written (or queued) and release not yet
 };
 
 } // namespace zembrak

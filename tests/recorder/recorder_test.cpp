@@ -212,7 +212,7 @@ TEST_F(RecorderTest, StepsHandledInsideARecordAreWrittenAfterIt)
                       11.25f, 11.5f,   // release and drum, inside the press's pump
                       11.75f,          // press: second reading
                       12.0f,           // after the queued steps: new lastEventTime
-                      13.0f, 13.0f};   // a later release (of nothing, still a line)
+                      13.0f, 13.0f};   // a later press of 81
     pump.onPump = [&](int n) {
         if (n == 1) {
             EXPECT_TRUE(recorder.release(90).ok);
@@ -222,14 +222,38 @@ TEST_F(RecorderTest, StepsHandledInsideARecordAreWrittenAfterIt)
     ASSERT_EQ(recorder.start("quick", temp.folder(), -1), Recorder::StartResult::Started);
     EXPECT_TRUE(recorder.press(90).ok);
     EXPECT_EQ(recorder.lastEventTime(), 12.0f);
-    recorder.release(81);
+    pump.onPump = nullptr;
+    recorder.press(81);
     recorder.stop();
     // Key record (1 s, 90, held .25 s), drum record (.25 s later, 38), then
-    // a delay line measured from the reading after them.
+    // a press measured from the reading after them.
     EXPECT_EQ(readBytes(temp.file("quick.rec")),
               " 1 \r\n 90 \r\n .25 \r\n"
               " .25 \r\n*38\r\n"
-              " 1 \r\n");
+              " 1 \r\n 81 \r\n");
+}
+
+// Found by the monkey: a second mouse button pressed on a key already held
+// wrote a second key line before the first hold line, and the file read
+// back as a wait of 55 seconds. Only what sounds is written: the first press
+// and the release that ends it; presses and releases of other buttons on the
+// held key, and a release whose press is not in the file, write nothing.
+TEST_F(RecorderTest, OnlyWholeKeyRecordsAreWritten)
+{
+    clock.readings = {0.0f,
+                      1.0f, 1.0f,   // press 55 (middle button)
+                      1.5f, 1.5f,   // release 55 (left button), which ends the note
+                      2.0f, 2.0f};  // drum 38
+    ASSERT_EQ(recorder.start("buttons", temp.folder(), -1), Recorder::StartResult::Started);
+    recorder.release(90);  // pressed before the recording began
+    recorder.press(55);
+    recorder.press(55);    // the left button joins on the same key
+    recorder.release(55);
+    recorder.release(55);  // the middle button comes up: nothing sounded
+    recorder.drum(38);
+    recorder.stop();
+    const std::string bytes = readBytes(temp.file("buttons.rec"));
+    EXPECT_EQ(bytes, " 1 \r\n 55 \r\n .5 \r\n .5 \r\n*38\r\n");
 }
 
 TEST_F(RecorderTest, StopInsideAStepDropsOnlyTheUnfinishedRecord)
