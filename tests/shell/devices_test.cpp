@@ -172,6 +172,28 @@ private slots:
         QCOMPARE(h.midi.delivered(), instrumentMessages(40));
     }
 
+    // Found by the monkey: a key held through a change of device left its
+    // note sounding on the old device, closed with it; the key-up went to
+    // the new one. The old device now hears the note-off before it closes,
+    // and the key-up afterwards sounds nothing anywhere.
+    void keysHeldThroughADeviceChangeEndOnTheOldDevice()
+    {
+        WindowHarness h;
+        h.midi.names = {"Zembrak Synthesizer", "USB MIDI Cable"};
+        h.load();
+        h.window->activateWindow();
+        QApplication::setActiveWindow(h.window.get());
+        QTest::keyPress(h.window.get(), Qt::Key_G);
+        const MidiHandle old = h.window->port().hMidiOut;
+        QCOMPARE(h.midi.delivered(), (std::vector<std::uint32_t>{noteOn(0, 54, 127)}));
+
+        chooseDevice(h, 2);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_G);
+        QCOMPARE(h.midi.delivered(), (std::vector<std::uint32_t>{noteOn(0, 54, 127), noteOff(0, 54)}));
+        QCOMPARE(h.midi.sent[1].handle, old);
+        QVERIFY(sameCalls(h.midi.calls, {{"close", 0}, {"open", 1}}));
+    }
+
     void failedOpenIsReportedAndKeepsTheChoice()
     {
         WindowHarness h;
