@@ -55,10 +55,10 @@ void FrmPiano::lblDevice_Click()
 // there, so that the new device plays what the label says.
 void FrmPiano::mnuDevice_Click(int index)
 {
-    // Keys held on the keyboard while the device changes are let go on the
-    // device that sounds them: an external synthesiser that is closed with
-    // a note on keeps playing it, and the key-up would reach the new device.
-    m_engine.releaseAllKeys();
+    // Keys held on the computer keyboard while the device changes are let go
+    // on the device that sounds them: an external synthesiser that is closed
+    // with a note on keeps playing it, and the key-up would reach the new one.
+    m_engine.releaseKeys(m_heldKeys.takeAll());
     m_port.CloseMidiOut();
     m_port.midiDeviceId = m_deviceMenu.choose(index);
     showDeviceChecks();

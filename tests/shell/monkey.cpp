@@ -989,6 +989,7 @@ private:
         m_verifying = false;
         ++m_quietPoints;
         measureHeap();
+        progress();
     }
 
     void checkFiles()
@@ -1095,6 +1096,24 @@ private:
                       + " actions after warm-up");
     }
 
+    // A line of figures every five minutes, so that a long run shows how it
+    // goes while it goes.
+    void progress()
+    {
+        const qint64 minutes = m_elapsed.elapsed() / 60000;
+        if (minutes < m_nextProgressMinute)
+            return;
+        m_nextProgressMinute = minutes + 5;
+        std::printf("monkey: %lld min: %ld actions, %ld note-ons, %ld recordings, %ld replayed; worst lateness "
+                    "%.1f ms (%.1f ms less waits for a CPU, longest wait %u ms); peak RSS %.1f MiB; heap growth "
+                    "%lld bytes over %ld actions\n",
+                    static_cast<long long>(minutes), m_actions, m_output.noteOns, m_recordingsFinished,
+                    m_replaysChecked, m_worstLateMs, m_worstProgramLateMs, m_pump.longestStretchMs(),
+                    double(peakRssKiB()) / 1024.0, m_warmHeap < 0 ? 0 : m_heapGrowth,
+                    m_warmHeap < 0 ? 0 : m_actions - m_warmActions);
+        std::fflush(stdout);
+    }
+
     void report()
     {
         std::printf("monkey: seed %llu: %ld actions, %ld note-ons, %ld messages, %ld recordings made, %ld replayed "
@@ -1165,6 +1184,7 @@ private:
     long long m_warmHeap = -1;
     long m_warmActions = 0;
     long long m_heapGrowth = 0;
+    qint64 m_nextProgressMinute = 5;
 };
 
 } // namespace
