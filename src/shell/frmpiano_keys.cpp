@@ -105,8 +105,24 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
 {
     static thread_local bool forwarding = false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (forwarding || !widget || widget->window() != this)
+    if (forwarding || !widget)
         return false;
+    if (widget->window() != this) {
+        // A pop-up menu of this window (the device menu) takes the keyboard
+        // while it is open, and a key let go meanwhile would keep its note
+        // sounding: the release still ends the note its press started.
+        // Presses belong to the menu.
+        const QWidget* top = widget->window();
+        const bool ownPopup = top->windowType() == Qt::Popup && top->parentWidget()
+            && top->parentWidget()->window() == this;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (ownPopup && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            const unsigned id = HeldKeys::identity(key->nativeScanCode(), virtualKeyCode(*key));
+            if (const int code = m_heldKeys.release(id))
+                Form_KeyUp(static_cast<std::int16_t>(code), 0);
+        }
+        return false;
+    }
     // While a modal window (the about window, a message box) is open, this
     // window takes no input.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)

@@ -194,6 +194,26 @@ private slots:
         QVERIFY(sameCalls(h.midi.calls, {{"close", 0}, {"open", 1}}));
     }
 
+    // Found by the monkey: a key let go while the device menu was open (the
+    // menu takes the keyboard) kept its note sounding after the menu closed.
+    void keyReleasedWhileTheMenuIsOpenEndsItsNote()
+    {
+        WindowHarness h;
+        h.load();
+        h.window->activateWindow();
+        QApplication::setActiveWindow(h.window.get());
+        QTest::keyPress(h.window.get(), Qt::Key_D);
+        QCursor::setPos(300, 200);
+        QTest::mouseClick(h.window->lblDevice, Qt::LeftButton);
+        QMenu* menu = deviceMenu(h);
+        QVERIFY(menu->isVisible());
+        QTest::keyRelease(menu, Qt::Key_D);
+        QCOMPARE(h.midi.delivered(), (std::vector<std::uint32_t>{noteOn(0, 51, 127), noteOff(0, 51)}));
+        QTest::keyClick(menu, Qt::Key_Escape);  // a key pressed in the menu is the menu's
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(h.midi.delivered().size(), size_t(2));
+    }
+
     void failedOpenIsReportedAndKeepsTheChoice()
     {
         WindowHarness h;
