@@ -1,77 +1,28 @@
 #include "midi/rtmidioutputs.h"
 
 #include "midi/librarylog.h"
+#include "midi/rtmidisupport.h"
 
-#include <RtMidi.h>
-#include <alsa/asoundlib.h>
-#include <jack/jack.h>
-
-#include <algorithm>
 #include <utility>
 
 namespace zembrak {
 
 namespace {
 
-// RtMidi prints its warnings, and throws its errors after printing them,
-// unless an error callback is set; with one it does neither and returns.
-struct ErrorSink {
-    bool failed = false;
-    std::string text;
-};
-
-void recordRtMidiError(RtMidiError::Type, const std::string& text, void* data)
-{
-    auto* sink = static_cast<ErrorSink*>(data);
-    sink->failed = true;
-    sink->text = text;
-}
-
-// RtMidi's ALSA constructor throws (after libasound and RtMidi print) when
-// there is no sequencer, e.g. without /dev/snd/seq: ask ALSA quietly first.
-bool alsaSequencerAvailable()
-{
-    snd_seq_t* seq = nullptr;
-    if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_OUTPUT, SND_SEQ_NONBLOCK) < 0)
-        return false;
-    snd_seq_close(seq);
-    return true;
-}
-
-// RtMidi's JACK constructor warns on the terminal when no server runs, before
-// an error callback can be set; and opening a port then dereferences the
-// missing client. Ask JACK first, never starting a server.
-bool jackServerRunning()
-{
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Zembrak probe", JackNoStartServer, &status);
-    if (!client)
-        return false;
-    jack_client_close(client);
-    return true;
-}
-
-bool compiledIn(RtMidi::Api api)
-{
-    std::vector<RtMidi::Api> apis;
-    RtMidi::getCompiledApi(apis);
-    return std::find(apis.begin(), apis.end(), api) != apis.end();
-}
-
 // An RtMidi output client whose errors land in its sink. The sink lives beside
 // the client because RtMidi keeps a pointer to it.
 struct Client {
-    ErrorSink sink;
+    RtMidiErrorSink sink;
     std::unique_ptr<RtMidiOut> out;
 
-    bool failedSince() { return std::exchange(sink.failed, false); }
+    bool failedSince() { return sink.failedSince(); }
 };
 
 std::unique_ptr<Client> connect(RtMidiOutputs::Api api, const std::string& clientName, std::string& error)
 {
     const RtMidi::Api rtApi = api == RtMidiOutputs::Api::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
     const char* title = api == RtMidiOutputs::Api::Alsa ? "ALSA sequencer" : "JACK";
-    if (!compiledIn(rtApi)) {
+    if (!rtMidiApiCompiledIn(rtApi)) {
         error = std::string("MIDI through ") + title + " is not supported by this build";
         return nullptr;
     }
@@ -83,7 +34,7 @@ std::unique_ptr<Client> connect(RtMidiOutputs::Api api, const std::string& clien
     auto client = std::make_unique<Client>();
     try {
         client->out = std::make_unique<RtMidiOut>(rtApi, clientName);
-        client->out->setErrorCallback(recordRtMidiError, &client->sink);
+        client->out->setErrorCallback(RtMidiErrorSink::record, &client->sink);
         // The JACK client connects in the constructor; if the server went
         // away just now, this retries and reports it to the sink.
         client->out->getPortCount();
@@ -144,7 +95,8 @@ std::vector<std::string> RtMidiOutputs::list()
             const unsigned count = client->out->getPortCount();
             for (unsigned i = 0; i < count; ++i) {
                 std::string name = client->out->getPortName(i);
-                if (!client->failedSince() && !name.empty())
+                // The program's own MIDI inputs are no place to send to.
+                if (!client->failedSince() && !name.empty() && !isOwnPort(name, m_clientName))
                     m_ports.push_back({api, std::move(name)});
             }
         } catch (...) {

@@ -62,8 +62,16 @@ MidiHandle SystemMidiOutput::nextHandle()
     return m_lastHandle;
 }
 
+std::string SystemMidiOutput::lastOpenError() const
+{
+    const std::lock_guard lock(m_openMutex);
+    return m_lastOpenError;
+}
+
 int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
 {
+    const int count = deviceCount();  // the list is the GUI thread's, read outside the lock
+    const std::lock_guard lock(m_openMutex);
     m_lastOpenError.clear();
     if (deviceId == -1 || deviceId == 0) {
         const bool wasStarted = m_synthesiser.isStarted();
@@ -77,7 +85,7 @@ int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
         m_open.emplace(handle, nullptr);
         return kOpenOk;
     }
-    if (deviceId < 0 || deviceId >= deviceCount()) {
+    if (deviceId < 0 || deviceId >= count) {
         m_lastOpenError = "There is no MIDI output number " + std::to_string(deviceId);
         return kBadDeviceId;
     }
@@ -94,6 +102,7 @@ int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
 
 void SystemMidiOutput::close(MidiHandle handle)
 {
+    const std::lock_guard lock(m_openMutex);
     const auto it = m_open.find(handle);
     if (it == m_open.end())
         return;
@@ -104,6 +113,7 @@ void SystemMidiOutput::close(MidiHandle handle)
 
 void SystemMidiOutput::shortMessage(MidiHandle handle, std::uint32_t message)
 {
+    const std::lock_guard lock(m_openMutex);
     const auto it = m_open.find(handle);
     if (it == m_open.end())
         return;

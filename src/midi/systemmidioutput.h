@@ -5,6 +5,7 @@
 #include "midi/midioutput.h"
 
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ namespace zembrak {
 // the order the port list gives them. The list is read once, on the first
 // question about devices (at start-up), and opening by number uses that list,
 // so numbers keep meaning what the device menu shows.
+//
+// Short messages may come from other threads (MIDI input) while the GUI
+// thread plays, opens and closes: open, close and shortMessage are
+// serialised, so a message either reaches a handle that is open or is
+// dropped, never a connection being closed. The device list is the GUI
+// thread's.
 class SystemMidiOutput : public MidiOutput {
 public:
     static constexpr const char* kDefaultOutputName = "Default output";
@@ -37,7 +44,7 @@ public:
     // resets it to a fresh device's state (default programs and controllers);
     // closing releases its notes and leaves it running.
     int open(MidiHandle& handle, int deviceId) override;
-    std::string lastOpenError() const override { return m_lastOpenError; }
+    std::string lastOpenError() const override;
     void close(MidiHandle handle) override;
     void shortMessage(MidiHandle handle, std::uint32_t message) override;
 
@@ -51,6 +58,7 @@ private:
 
     // An open handle leads either to the synthesiser (no connection) or to an
     // external port.
+    mutable std::mutex m_openMutex;  // m_open, m_lastHandle, m_lastOpenError, the backends' use
     std::map<MidiHandle, std::unique_ptr<ExternalMidiConnection>> m_open;
     MidiHandle m_lastHandle = 0;
     std::string m_lastOpenError;

@@ -18,6 +18,7 @@ void VBMIDI::OpenMidiOut()
 {
     const int result = m_output.open(hMidiOut, midiDeviceId);
     lastMidiResult = result;
+    m_handleForInput.store(hMidiOut);
     if (result != 0) {
         MessageRequest request;
         request.text = "Open MIDI Out failed";
@@ -34,6 +35,11 @@ void VBMIDI::CloseMidiOut()
 void VBMIDI::send(std::int32_t message)
 {
     m_output.shortMessage(hMidiOut, static_cast<std::uint32_t>(message));
+}
+
+void VBMIDI::passOn(std::uint32_t message)
+{
+    m_output.shortMessage(m_handleForInput.load(), message);
 }
 
 void VBMIDI::NoteOn(std::int16_t channel, std::int16_t note, std::int16_t velocity)

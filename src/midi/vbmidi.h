@@ -3,6 +3,7 @@
 #include "midi/midioutput.h"
 #include "platform/messageboxes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
 
@@ -36,8 +37,17 @@ public:
     // Bank select 0, bank select fine 0, then the program change.
     void SetInstrument(std::int16_t channel, std::int16_t program);
 
+    // MIDI input's way out: a complete short message, sent as it is to the
+    // port's handle at the moment of the call. Safe to call from any thread
+    // (the output seam serialises its own calls); while the port is closed
+    // (a device change, the demo song) the message goes nowhere, as a key's
+    // would.
+    void passOn(std::uint32_t message);
+
 private:
     void send(std::int32_t message);
+    // hMidiOut as the last open left it, for other threads.
+    std::atomic<MidiHandle> m_handleForInput{0};
 
     MidiOutput& m_output;
     MessageBoxes& m_messages;

@@ -2,6 +2,7 @@
 
 #include "shell/twips.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 
@@ -67,6 +68,16 @@ void EventLabel::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (click && onClick)
         onClick();
+}
+
+void EventLabel::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!onContextMenu) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    onContextMenu(event->globalPos());
 }
 
 } // namespace zembrak

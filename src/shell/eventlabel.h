@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPoint>
 #include <QPointF>
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
     std::function<void(QPointF twips)> onMouseDown;
     std::function<void(QPointF twips)> onMouseMove;
     std::function<void(QPointF twips)> onMouseUp;
+    // A right click (or the keyboard's menu key), at this screen position.
+    std::function<void(QPoint globalPos)> onContextMenu;
 
     // Sizes the label to its caption as its font draws it, from its top-left
     // corner: the text's own size, widened where a glyph's ink reaches past
@@ -28,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool m_pressed = false;

@@ -75,7 +75,9 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
       m_tempFolder(std::move(tempFolder)),
       m_takeOutput(m_services.midi, m_take),
       m_port(m_takeOutput, m_services.messages),
-      m_engine(m_port, *this, m_edition.focusLeavesKeyOnRelease)
+      m_engine(m_port, *this, m_edition.focusLeavesKeyOnRelease),
+      // MIDI input leaves through the port like the keys, past the take.
+      m_inputRouter([this](std::uint32_t message) { m_port.passOn(message); })
 {
     ensurePictures();
     setObjectName(QStringLiteral("frmPiano"));
@@ -93,6 +95,7 @@ void FrmPiano::connectHandlers()
 {
     lblInstrument->onClick = [this] { lblInstrument_Click(); };
     lblDevice->onClick = [this] { lblDevice_Click(); };
+    lblDevice->onContextMenu = [this](QPoint globalPos) { lblDevice_ContextMenu(globalPos); };
     ImageShowPlayer->onClick = [this] { ImageShowPlayer_Click(); };
     LabelDel->onClick = [this] { LabelDel_Click(); };
     ImageRec->onClick = [this] { ImageRec_Click(); };
@@ -116,6 +119,8 @@ void FrmPiano::connectHandlers()
 
 FrmPiano::~FrmPiano()
 {
+    // No input thread may reach the router or the port once they go.
+    stopMidiInput();
     qApp->removeEventFilter(this);
 }
 

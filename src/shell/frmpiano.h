@@ -1,6 +1,8 @@
 #pragma once
 
 #include "midi/devicemenu.h"
+#include "midi/midiinputports.h"
+#include "midi/midiinputrouter.h"
 #include "midi/midioutput.h"
 #include "midi/vbmidi.h"
 #include "midifile/take.h"
@@ -23,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include <QPoint>
 #include <QRectF>
 #include <string>
 
@@ -56,6 +59,7 @@ struct Services {
     Folders& folders;
     std::function<void()> endProgram;  // ends the process at once
     Sequencer* sequencer = nullptr;     // plays the demo song
+    MidiInputPorts* midiInputs = nullptr;  // MIDI keyboards and other sources; none: no input
 };
 
 // The main window. Handlers carry the names of the controls and events they
@@ -139,6 +143,20 @@ public:
     // A file dialog unless a test puts its own answer here.
     std::function<std::string(const std::string& title, const std::string& suggestedPath)> askSavePath;
     Take& take() { return m_take; }
+
+    // ---- MIDI input (frmpiano_midiinput.cpp)
+    // Opens the input ports and connects the hardware sources; from here on
+    // what they send plays through the port and shows on the keys and pads.
+    void startMidiInput();
+    void stopMidiInput();
+    // The menu of MIDI sources, from a right click on lblDevice; a click on a
+    // source connects or disconnects it.
+    void lblDevice_ContextMenu(const QPoint& globalPos);
+    void mnuMidiSource_Click(const std::string& name, bool connect);
+    MidiInputRouter& midiInputRouter() { return m_inputRouter; }
+    // Shows what the input holds now (normally paced to the screen's rate).
+    void showMidiInput();
+    QMenu* mnuMidiSources = nullptr;  // as last popped up
 
     // ---- About window (frmpiano_about.cpp)
     void LabelCC_Click();
@@ -261,6 +279,16 @@ private:
     void showDeviceChecks();
     std::unique_ptr<Form1> m_form1;
     DeviceMenu m_deviceMenu;
+
+    // ---- MIDI input
+    void midiInputChanged();  // on the GUI thread, after an input thread's note
+    MidiInputRouter m_inputRouter;
+    bool m_inputStarted = false;
+    MidiInputDisplay m_shownInput;
+    QTimer* m_inputPaintTimer = nullptr;
+    std::int64_t m_lastInputPaintMs = -1000;
+    QTimer* m_padFlashTimer = nullptr;
+    std::map<int, std::int64_t> m_padLitUntilMs;
 };
 
 } // namespace zembrak

@@ -75,6 +75,8 @@ void FrmPiano::Form_Load()
     Shape1->setFillStyle(ShapeWidget::Fill::Solid);
     m_engine.velocity = 127;
     m_loaded = true;
+    // MIDI keyboards play from here on, after the greeting.
+    startMidiInput();
     pump.pumpEvents();
 }
 
@@ -90,6 +92,11 @@ void FrmPiano::Form_Unload()
         return;
     m_unloading = true;
     // Every step is attempted; none may keep the program from ending.
+    try {
+        // The notes MIDI sources hold end while the port is still open.
+        stopMidiInput();
+    } catch (...) {
+    }
     try {
         m_port.CloseMidiOut();
     } catch (...) {

@@ -32,6 +32,8 @@ void ImageWidget::paintEvent(QPaintEvent*)
         m_svg->render(&p, QRectF(inner));
     else if (!m_picture.isNull())
         p.drawImage(QRectF(inner), m_picture);
+    if (m_lit)
+        p.fillRect(inner, QColor(255, 255, 255, 170));
     if (m_borderStyle == 1) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);

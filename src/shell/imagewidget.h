@@ -24,6 +24,16 @@ public:
     int borderStyle() const { return m_borderStyle; }
     void setBorderStyle(int style) { m_borderStyle = style; update(); }
 
+    // Lit: drawn brighter, as a drum pad flashes when MIDI input hits it.
+    bool isLit() const { return m_lit; }
+    void setLit(bool lit)
+    {
+        if (lit != m_lit) {
+            m_lit = lit;
+            update();
+        }
+    }
+
     std::function<void()> onClick;
 
 protected:
@@ -36,6 +46,7 @@ private:
     QImage m_picture;
     int m_borderStyle = 0;
     bool m_pressed = false;
+    bool m_lit = false;
 };
 
 } // namespace zembrak

@@ -1,6 +1,7 @@
 // Start routine: read the temporary folder, build the services, show the
 // main window (which runs its load sequence) and wait for events.
 #include "midi/fluidsynthengine.h"
+#include "midi/rtmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 #include "shell/application.h"
@@ -77,9 +78,11 @@ int main(int argc, char** argv)
         zembrak::RtMidiOutputs externalPorts;
         zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
         zembrak::BuiltinSequencer sequencer(synthesiser);
+        zembrak::RtMidiInputs midiInputs;
 
         zembrak::Services services{midi, messages, clock, pump, folders,
-                                   [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer};
+                                   [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,
+                                   &midiInputs};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
         mainWindow.Form_Load();

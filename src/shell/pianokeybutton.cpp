@@ -19,12 +19,13 @@ void PianoKeyButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QPalette pal = palette();
-    pal.setColor(QPalette::Button, m_back);
-    const QBrush fill(m_back);
+    const QColor back = m_input.isValid() ? m_input : m_back;
+    pal.setColor(QPalette::Button, back);
+    const QBrush fill(back);
     qDrawWinButton(&p, rect(), pal, isDown(), &fill);
     if (hasFocus()) {
         // The focused look of a push button: a dotted rectangle inside the edge.
-        QPen pen(m_back.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine);
+        QPen pen(back.lightness() > 128 ? Qt::black : Qt::white, 1, Qt::DotLine);
         p.setPen(pen);
         p.drawRect(rect().adjusted(3, 3, -4, -4));
     }

@@ -17,6 +17,16 @@ public:
     int code() const { return m_code; }
     QColor backColour() const { return m_back; }
     void setBackColour(QColor c) { m_back = c; update(); }
+    // Shown instead of the back colour while a MIDI source holds the key's
+    // note; invalid when none does. The back colour itself is left alone.
+    QColor inputColour() const { return m_input; }
+    void setInputColour(QColor c)
+    {
+        if (c != m_input) {
+            m_input = c;
+            update();
+        }
+    }
 
     std::function<void(int code)> onMouseDown;
     std::function<void(int code)> onMouseUp;
@@ -32,6 +42,7 @@ protected:
 private:
     int m_code;
     QColor m_back;
+    QColor m_input;
     int m_buttonsHeld = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace zembrak::test {
 
 // MIDI output double: a list of named devices, scripted open results, and
 // every short message kept with the handle and the virtual time it was sent.
+// Open, close and messages may come from several threads (MIDI input), as
+// the real output allows; read what was sent through delivered() or
+// messages() while other threads may still send.
 class RecordingMidiOutput : public MidiOutput {
 public:
     struct Sent {
@@ -48,6 +52,7 @@ public:
     }
     int open(MidiHandle& handle, int deviceId) override
     {
+        const std::lock_guard lock(m_mutex);
         const auto it = openResult.find(deviceId);
         const int result = it == openResult.end() ? 0 : it->second;
         calls.push_back({"open", deviceId, 0});
@@ -61,17 +66,20 @@ public:
     std::string lastOpenError() const override { return openError; }
     void close(MidiHandle handle) override
     {
+        const std::lock_guard lock(m_mutex);
         calls.push_back({"close", -2, handle});
         openHandles.erase(handle);
     }
     void shortMessage(MidiHandle handle, std::uint32_t message) override
     {
+        const std::lock_guard lock(m_mutex);
         sent.push_back({handle, message, m_time ? m_time->nowMs : 0, openHandles.count(handle) > 0});
     }
 
     // Messages that reached an open device, in order.
     std::vector<std::uint32_t> delivered() const
     {
+        const std::lock_guard lock(m_mutex);
         std::vector<std::uint32_t> out;
         for (const auto& s : sent)
             if (s.toOpenHandle)
@@ -80,14 +88,26 @@ public:
     }
     std::vector<std::uint32_t> messages() const
     {
+        const std::lock_guard lock(m_mutex);
         std::vector<std::uint32_t> out;
         for (const auto& s : sent)
             out.push_back(s.message);
         return out;
     }
-    void clear() { sent.clear(); calls.clear(); }
+    std::size_t sentCount() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return sent.size();
+    }
+    void clear()
+    {
+        const std::lock_guard lock(m_mutex);
+        sent.clear();
+        calls.clear();
+    }
 
 private:
+    mutable std::mutex m_mutex;
     ManualTime* m_time;
     MidiHandle m_nextHandle = 0x100;
 };

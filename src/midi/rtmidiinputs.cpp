@@ -1,0 +1,325 @@
+#include "midi/rtmidiinputs.h"
+
+#include "midi/librarylog.h"
+#include "midi/rtmidisupport.h"
+
+#include <RtMidi.h>
+#include <alsa/asoundlib.h>
+#include <jack/jack.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zembrak {
+
+namespace {
+
+RtMidi::Api rtApi(RtMidiInputs::Api api)
+{
+    return api == RtMidiInputs::Api::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
+}
+
+bool available(RtMidiInputs::Api api)
+{
+    if (!rtMidiApiCompiledIn(rtApi(api)))
+        return false;
+    return api == RtMidiInputs::Api::Alsa ? alsaSequencerAvailable() : jackServerRunning();
+}
+
+// RtMidi names an ALSA port "client:port client-number:port-number".
+bool alsaAddress(const std::string& name, int& client, int& port)
+{
+    const auto blank = name.rfind(' ');
+    if (blank == std::string::npos)
+        return false;
+    char tail = 0;
+    return std::sscanf(name.c_str() + blank + 1, "%d:%d%c", &client, &port, &tail) == 2;
+}
+
+} // namespace
+
+// One RtMidi input client and the state of what came through it. The error
+// sink and the router's source live beside the client, which keeps pointers
+// to them.
+struct RtMidiInputs::Input {
+    Api api;
+    std::string source;  // empty for the program's own shared port
+    RtMidiErrorSink sink;
+    MidiInputRouter* router = nullptr;
+    // The input thread and a release from another thread never meet.
+    std::mutex stateMutex;
+    MidiInputRouter::Source state;
+    std::unique_ptr<RtMidiIn> in;
+
+    static void onMessage(double, std::vector<unsigned char>* message, void* data)
+    {
+        auto* input = static_cast<Input*>(data);
+        if (!message || message->empty())
+            return;
+        const std::lock_guard lock(input->stateMutex);
+        input->router->receive(input->state, message->data(), message->size());
+    }
+
+    void release()
+    {
+        const std::lock_guard lock(stateMutex);
+        router->release(state);
+    }
+};
+
+RtMidiInputs::RtMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod)
+    : m_apis(std::move(apis)), m_clientName(std::move(clientName)), m_watchPeriod(watchPeriod)
+{
+}
+
+RtMidiInputs::~RtMidiInputs()
+{
+    stop();
+}
+
+void RtMidiInputs::start(MidiInputRouter& router)
+{
+    installLibraryLog();
+    std::unique_lock lock(m_mutex);
+    if (m_router)
+        return;
+    m_router = &router;
+    m_stopping = false;
+    for (const Api api : m_apis) {
+        if (!available(api))
+            continue;
+        auto input = std::make_unique<Input>();
+        input->api = api;
+        input->router = &router;
+        try {
+            // The shared port first: on JACK, the first client gets the
+            // plain name, so the port is "Zembrak:Zembrak".
+            input->in = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
+            input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
+            input->in->setCallback(&Input::onMessage, input.get());
+            input->in->openVirtualPort(m_clientName);
+            if (input->sink.failedSince())
+                continue;
+            auto probe = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
+            RtMidiErrorSink probeSink;
+            probe->setErrorCallback(RtMidiErrorSink::record, &probeSink);
+            probe->getPortCount();
+            probe->setErrorCallback(nullptr, nullptr);
+            if (probeSink.failed)
+                continue;
+            m_probes[api] = std::move(probe);
+            m_inputs.push_back(std::move(input));
+        } catch (...) {
+        }
+    }
+    // A keyboard plugged in before the start just plays.
+    const auto present = listLocked();
+    for (const auto& source : present) {
+        m_lastSeen.insert(source.name);
+        std::string ignored;
+        if (isHardware(source))
+            connectLocked(source, ignored);
+    }
+    if (!m_probes.empty())
+        m_watcher = std::thread([this] { watch(); });
+}
+
+std::vector<RtMidiInputs::Api> RtMidiInputs::openApis() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<Api> apis;
+    for (const auto& input : m_inputs)
+        if (input->source.empty())
+            apis.push_back(input->api);
+    return apis;
+}
+
+std::vector<RtMidiInputs::Listing> RtMidiInputs::listLocked()
+{
+    std::vector<Listing> out;
+    for (auto& [api, probe] : m_probes) {
+        RtMidiErrorSink sink;
+        try {
+            probe->setErrorCallback(RtMidiErrorSink::record, &sink);
+            const unsigned count = probe->getPortCount();
+            for (unsigned i = 0; i < count; ++i) {
+                std::string name = probe->getPortName(i);
+                if (!sink.failedSince() && !name.empty() && !isOwnPort(name, m_clientName))
+                    out.push_back({api, std::move(name)});
+            }
+        } catch (...) {
+        }
+        probe->setErrorCallback(nullptr, nullptr);
+    }
+    return out;
+}
+
+bool RtMidiInputs::isHardware(const Listing& source)
+{
+    if (source.api == Api::Alsa) {
+        // Kernel clients are the sound cards' ports; Midi Through is one too,
+        // but only passes on what programs send it.
+        int client = 0;
+        int port = 0;
+        if (!alsaAddress(source.name, client, port))
+            return false;
+        snd_seq_t* seq = nullptr;
+        if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0)
+            return false;
+        snd_seq_client_info_t* info = nullptr;
+        snd_seq_client_info_alloca(&info);
+        bool hardware = false;
+        if (snd_seq_get_any_client_info(seq, client, info) >= 0) {
+            const std::string name = snd_seq_client_info_get_name(info);
+            hardware = snd_seq_client_info_get_type(info) == SND_SEQ_KERNEL_CLIENT && name != "Midi Through"
+                && client != 0;
+        }
+        snd_seq_close(seq);
+        return hardware;
+    }
+    jack_status_t status{};
+    jack_client_t* client = jack_client_open("Zembrak probe", JackNoStartServer, &status);
+    if (!client)
+        return false;
+    const jack_port_t* port = jack_port_by_name(client, source.name.c_str());
+    const bool hardware = port && (jack_port_flags(port) & JackPortIsPhysical);
+    jack_client_close(client);
+    return hardware;
+}
+
+bool RtMidiInputs::connectLocked(const Listing& source, std::string& error)
+{
+    for (const auto& input : m_inputs)
+        if (input->source == source.name)
+            return true;
+    auto input = std::make_unique<Input>();
+    input->api = source.api;
+    input->source = source.name;
+    input->router = m_router;
+    try {
+        input->in = std::make_unique<RtMidiIn>(rtApi(source.api), m_clientName);
+        input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
+        input->in->setCallback(&Input::onMessage, input.get());
+        // Ports are numbered afresh on every listing: find it again by name.
+        const unsigned count = input->in->getPortCount();
+        unsigned found = count;
+        for (unsigned i = 0; i < count && found == count; ++i)
+            if (input->in->getPortName(i) == source.name)
+                found = i;
+        input->sink.failedSince();
+        if (found == count) {
+            error = "The MIDI source is no longer there: " + source.name;
+            return false;
+        }
+        input->in->openPort(found, m_clientName);
+    } catch (const std::exception& e) {
+        input->sink = {true, e.what()};
+    }
+    if (input->sink.failedSince()) {
+        error = "The MIDI source could not be connected: " + source.name + " (" + input->sink.text + ")";
+        return false;
+    }
+    m_inputs.push_back(std::move(input));
+    return true;
+}
+
+RtMidiInputs::InputList::iterator RtMidiInputs::closeLocked(InputList::iterator it)
+{
+    std::unique_ptr<Input> input = std::move(*it);
+    it = m_inputs.erase(it);
+    // Closing stops the input's thread; only then are its notes released,
+    // so that no note-on can follow the note-offs.
+    try {
+        input->in->cancelCallback();
+        input->in->closePort();
+    } catch (...) {
+    }
+    input->in.reset();
+    input->release();
+    return it;
+}
+
+std::vector<MidiInputPorts::Source> RtMidiInputs::sources()
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<Source> out;
+    for (const auto& listing : listLocked()) {
+        const bool connected = std::any_of(m_inputs.begin(), m_inputs.end(),
+                                           [&](const auto& input) { return input->source == listing.name; });
+        out.push_back({listing.name, connected});
+    }
+    return out;
+}
+
+bool RtMidiInputs::connect(const std::string& name, std::string& error)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_router) {
+        error = "MIDI input is not available";
+        return false;
+    }
+    for (const auto& listing : listLocked())
+        if (listing.name == name)
+            return connectLocked(listing, error);
+    error = "The MIDI source is no longer there: " + name;
+    return false;
+}
+
+void RtMidiInputs::disconnect(const std::string& name)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = std::find_if(m_inputs.begin(), m_inputs.end(),
+                                 [&](const auto& input) { return input->source == name; });
+    if (it != m_inputs.end())
+        closeLocked(it);
+}
+
+void RtMidiInputs::watch()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+        m_wake.wait_for(lock, m_watchPeriod, [this] { return m_stopping; });
+        if (m_stopping)
+            break;
+        const auto present = listLocked();
+        std::set<std::string> seen;
+        for (const auto& listing : present)
+            seen.insert(listing.name);
+        bool anyGone = false;
+        for (const auto& name : m_lastSeen)
+            anyGone = anyGone || !seen.count(name);
+        m_lastSeen = std::move(seen);
+        if (!anyGone)
+            continue;
+        // A connected source that went: its connection goes with it.
+        for (auto it = m_inputs.begin(); it != m_inputs.end();) {
+            if (!(*it)->source.empty() && !m_lastSeen.count((*it)->source))
+                it = closeLocked(it);
+            else
+                ++it;
+        }
+        // Whoever sent into a shared port may have been the one that went.
+        for (const auto& input : m_inputs)
+            if (input->source.empty())
+                input->release();
+    }
+}
+
+void RtMidiInputs::stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_watcher.joinable())
+        m_watcher.join();
+    const std::lock_guard lock(m_mutex);
+    while (!m_inputs.empty())
+        closeLocked(m_inputs.end() - 1);
+    m_probes.clear();
+    m_lastSeen.clear();
+    m_router = nullptr;
+}
+
+} // namespace zembrak

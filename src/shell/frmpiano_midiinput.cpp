@@ -1,0 +1,175 @@
+// MIDI input of the main window: the menu of MIDI sources on lblDevice's
+// right click, and what the input plays shown on the keys, the pads and the
+// instrument label. The notes themselves never pass through here: the input
+// threads hand them to the port directly, and this thread only paints.
+#include "shell/frmpiano.h"
+
+#include "instruments/instrumentcaption.h"
+#include "play/keytables.h"
+#include "shell/eventlabel.h"
+#include "shell/imagewidget.h"
+#include "shell/pianokeybutton.h"
+#include "shell/twips.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QListWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace zembrak {
+
+namespace {
+
+constexpr int padFlashMs = 120;
+
+std::int64_t nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QString menuText(const std::string& caption)
+{
+    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+void FrmPiano::startMidiInput()
+{
+    if (m_inputStarted || !m_services.midiInputs)
+        return;
+    m_inputStarted = true;
+    m_inputPaintTimer = new QTimer(this);
+    m_inputPaintTimer->setSingleShot(true);
+    QObject::connect(m_inputPaintTimer, &QTimer::timeout, this, [this] { showMidiInput(); });
+    m_padFlashTimer = new QTimer(this);
+    m_padFlashTimer->setSingleShot(true);
+    QObject::connect(m_padFlashTimer, &QTimer::timeout, this, [this] { showMidiInput(); });
+    // Called on an input thread, at most once between two repaints.
+    m_inputRouter.setDisplayChanged(
+        [this] { QMetaObject::invokeMethod(this, [this] { midiInputChanged(); }, Qt::QueuedConnection); });
+    m_services.midiInputs->start(m_inputRouter);
+}
+
+void FrmPiano::stopMidiInput()
+{
+    if (!m_inputStarted)
+        return;
+    m_inputStarted = false;
+    m_services.midiInputs->stop();
+}
+
+// Repaints now, or at the next frame of the screen when the last repaint
+// was less than a frame ago: however much arrives, the window repaints the
+// keys at most at the screen's rate.
+void FrmPiano::midiInputChanged()
+{
+    if (m_inputPaintTimer->isActive())
+        return;
+    const qreal rate = screen() ? screen()->refreshRate() : 60.0;
+    const auto frameMs = static_cast<std::int64_t>(std::ceil(1000.0 / (rate >= 1.0 ? rate : 60.0)));
+    const std::int64_t since = nowMs() - m_lastInputPaintMs;
+    if (since >= frameMs)
+        showMidiInput();
+    else
+        m_inputPaintTimer->start(static_cast<int>(frameMs - since));
+}
+
+void FrmPiano::showMidiInput()
+{
+    m_lastInputPaintMs = nowMs();
+    const MidiInputDisplay now = m_inputRouter.snapshot();
+
+    // Held keys take the grey that a mouse press gives them.
+    const QColor held = bgr(backgroundColourAt(10, 500));
+    for (std::size_t i = 0; i < pianoKeyCodes.size(); ++i) {
+        const auto key = CommandKey.find(pianoKeyCodes[i]);
+        if (key != CommandKey.end())
+            key->second->setInputColour(now.keysHeld.test(i) ? held : QColor());
+    }
+
+    // A pad flashes for each hit; one still lit is lit again.
+    const std::int64_t at = nowMs();
+    for (int note = MidiInputDisplay::kFirstPadNote; note <= MidiInputDisplay::kLastPadNote; ++note) {
+        const auto n = static_cast<std::size_t>(note);
+        if (now.padHits[n] != m_shownInput.padHits[n] && ImageDrum.count(note))
+            m_padLitUntilMs[note] = at + padFlashMs;
+    }
+    std::int64_t nextOff = 0;
+    for (auto it = m_padLitUntilMs.begin(); it != m_padLitUntilMs.end();) {
+        const bool lit = it->second > at;
+        ImageDrum.at(it->first)->setLit(lit);
+        if (lit) {
+            nextOff = nextOff == 0 ? it->second : std::min(nextOff, it->second);
+            ++it;
+        } else {
+            it = m_padLitUntilMs.erase(it);
+        }
+    }
+    if (nextOff != 0)
+        m_padFlashTimer->start(static_cast<int>(nextOff - at));
+
+    // A program change on channel 0 reads in the label as a pick would, and
+    // becomes the chosen instrument (a device change sends it again).
+    if (now.programChanges != m_shownInput.programChanges && now.program >= 0 && m_form1) {
+        QListWidget* list = m_form1->List1;
+        if (now.program < list->count()) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(now.program);
+            lblInstrument->setTextFormat(Qt::PlainText);
+            lblInstrument->setText(
+                QString::fromStdString(instrumentCaption(list->item(now.program)->text().toStdString())));
+            sizeToCaption(lblInstrument);
+        }
+    }
+    m_shownInput = now;
+}
+
+// The sources there are now, each ticked when connected. Kept apart from the
+// device menu of the left click, which lists outputs.
+void FrmPiano::lblDevice_ContextMenu(const QPoint& globalPos)
+{
+    if (!mnuMidiSources) {
+        mnuMidiSources = new QMenu(this);
+        mnuMidiSources->setObjectName(QStringLiteral("mnuMidiSources"));
+    }
+    mnuMidiSources->clear();
+    mnuMidiSources->setTitle(QStringLiteral("MIDI input"));
+    const auto sources = m_inputStarted ? m_services.midiInputs->sources() : std::vector<MidiInputPorts::Source>{};
+    if (sources.empty()) {
+        QAction* none = mnuMidiSources->addAction(QStringLiteral("No MIDI sources"));
+        none->setEnabled(false);
+    }
+    for (const auto& source : sources) {
+        QAction* action = mnuMidiSources->addAction(menuText(source.name));
+        action->setCheckable(true);
+        action->setChecked(source.connected);
+        const std::string name = source.name;
+        const bool connect = !source.connected;
+        QObject::connect(action, &QAction::triggered, this, [this, name, connect] { mnuMidiSource_Click(name, connect); });
+    }
+    mnuMidiSources->popup(globalPos);
+}
+
+void FrmPiano::mnuMidiSource_Click(const std::string& name, bool connect)
+{
+    if (!m_inputStarted)
+        return;
+    if (!connect) {
+        m_services.midiInputs->disconnect(name);
+        return;
+    }
+    std::string error;
+    if (!m_services.midiInputs->connect(name, error)) {
+        MessageRequest request;
+        request.text = "The MIDI source could not be connected";
+        request.informative = error;
+        m_services.messages.show(request);
+    }
+}
+
+} // namespace zembrak

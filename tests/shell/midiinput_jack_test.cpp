@@ -1,0 +1,212 @@
+// The real MIDI input of the window, on a JACK server of the test's own:
+// another client plays into Zembrak through the source menu, the output seam
+// receives what it sent in order, the keys show what it holds, and it goes
+// away holding a chord; and a flood of messages leaves the window answering.
+#include "doubles/jackmidisender.h"
+#include "doubles/jackpeer.h"
+#include "midi/rtmidiinputs.h"
+#include "play/keytables.h"
+#include "shell/eventlabel.h"
+#include "shell/pianokeybutton.h"
+#include "windowfixture.h"
+
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
+
+using namespace zembrak;
+using namespace zembrak::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Keys showing the input's grey, by note.
+QList<int> greyKeys(FrmPiano& w)
+{
+    QList<int> notes;
+    for (std::size_t i = 0; i < pianoKeyCodes.size(); ++i)
+        if (w.CommandKey.at(pianoKeyCodes[i])->inputColour().isValid())
+            notes << 48 + static_cast<int>(i);
+    return notes;
+}
+
+// Runs the window's events until `done` or the timeout.
+template <typename Done>
+bool waitUntil(Done done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// The user right-clicks the device symbol and clicks the source.
+bool connectFromMenu(FrmPiano& w, const QString& source)
+{
+    const QPoint at = w.lblDevice->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.lblDevice->mapToGlobal(at));
+    QApplication::sendEvent(w.lblDevice, &event);
+    QMenu* menu = w.mnuMidiSources;
+    if (!menu || !menu->isVisible())
+        return false;
+    for (QAction* action : menu->actions()) {
+        if (action->text() == source && !action->isChecked()) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return !menu->isVisible();
+        }
+    }
+    menu->hide();
+    return false;
+}
+
+std::vector<std::uint32_t> since(const std::vector<std::uint32_t>& all, std::size_t from)
+{
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(from, all.size())), all.end()};
+}
+
+} // namespace
+
+class MidiInputJackTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        peer = std::make_unique<JackPeer>();
+        if (const std::string whyNot = peer->start(); !whyNot.empty())
+            QSKIP(("No JACK peer on this machine: " + whyNot).c_str());
+    }
+    void cleanup() { peer.reset(); }
+
+    void keyboardPlaysShowsAndIsReleasedWhenItGoes()
+    {
+        RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        std::string error;
+        auto keyboard = std::make_unique<JackMidiSender>("keyboard", "out", error);
+        QVERIFY2(error.empty(), error.c_str());
+        QVERIFY(connectFromMenu(*h.window, QStringLiteral("keyboard:out")));
+        h.midi.clear();
+
+        std::vector<std::uint32_t> expected;
+        auto play = [&](std::vector<std::uint8_t> bytes, std::uint32_t message) {
+            keyboard->send(bytes);
+            expected.push_back(message);
+        };
+        // A scale, C4 to C5.
+        for (int note : {60, 62, 64, 65, 67, 69, 71, 72}) {
+            play({0x90, static_cast<std::uint8_t>(note), 96}, 0x600090u | note << 8);
+            play({0x80, static_cast<std::uint8_t>(note), 64}, 0x400080u | note << 8);
+        }
+        // A chord under the pedal, let go while the pedal holds it.
+        play({0xB0, 64, 127}, 0x7F40B0);
+        for (int note : {48, 52, 55})
+            play({0x90, static_cast<std::uint8_t>(note), 80}, 0x500090u | note << 8);
+        for (int note : {48, 52, 55})
+            play({0x80, static_cast<std::uint8_t>(note), 0}, 0x80u | note << 8);
+        play({0xB0, 64, 0}, 0x0040B0);
+        // Violin, and a bend up.
+        play({0xC0, 40}, 0x28C0);
+        play({0xE0, 0x00, 0x60}, 0x6000E0);
+        QVERIFY(waitUntil([&] { return h.midi.delivered().size() >= expected.size(); }));
+        QCOMPARE(h.midi.delivered(), expected);
+        QVERIFY(waitUntil([&] { return h.window->lblInstrument->text() == QStringLiteral("41\t   Violin"); }));
+
+        // A chord held: the window shows it.
+        const std::size_t before = h.midi.delivered().size();
+        for (int note : {48, 52, 55, 84})
+            keyboard->send({0x90, static_cast<std::uint8_t>(note), 100});
+        QVERIFY(waitUntil([&] { return greyKeys(*h.window) == QList<int>{48, 52, 55}; }));
+
+        // The keyboard goes away holding it: every note is released.
+        keyboard.reset();
+        QVERIFY(waitUntil([&] { return h.midi.delivered().size() >= before + 8; }));
+        const std::vector<std::uint32_t> released{0x3080, 0x3480, 0x3780, 0x5480};
+        QCOMPARE(since(h.midi.delivered(), before + 4), released);
+        QVERIFY(waitUntil([&] { return greyKeys(*h.window).isEmpty(); }));
+        QVERIFY(h.boxes.shown.empty());
+    }
+
+    // 20,000 messages in one second through the real input: the window's
+    // event loop keeps answering (a 10 ms timer is never late by 50 ms or
+    // more), every message arrives, and nothing is left sounding.
+    void floodLeavesTheWindowAnswering()
+    {
+        RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        std::string error;
+        JackMidiSender sequencer("sequencer", "out", error);
+        QVERIFY2(error.empty(), error.c_str());
+        QVERIFY(connectFromMenu(*h.window, QStringLiteral("sequencer:out")));
+        h.midi.clear();
+
+        constexpr int kMessages = 20000;
+        constexpr int kPerMs = kMessages / 1000;
+        std::atomic<bool> sent{false};
+        std::thread sender([&] {
+            auto next = std::chrono::steady_clock::now();
+            for (int i = 0; i < kMessages; i += kPerMs) {
+                for (int j = i; j < i + kPerMs; j += 2) {
+                    const auto note = static_cast<std::uint8_t>(36 + (j / 2) % 60);
+                    const std::uint8_t channel = (j / 2) % 5 == 0 ? 9 : 0;
+                    sequencer.send({static_cast<std::uint8_t>(0x90 | channel), note, 100});
+                    sequencer.send({static_cast<std::uint8_t>(0x80 | channel), note, 0});
+                }
+                next += 1ms;
+                std::this_thread::sleep_until(next);
+            }
+            sent = true;
+        });
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = clock.elapsed();
+        qint64 worstLate = 0;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            worstLate = std::max(worstLate, now - last - 10);
+            last = now;
+        });
+        timer.start();
+        const bool all = waitUntil([&] { return sent && h.midi.sentCount() >= std::size_t(kMessages); }, 15000);
+        timer.stop();
+        sender.join();
+        const auto delivered = h.midi.delivered();
+        qInfo("flood: %zu of %d messages arrived; the 10 ms timer was at worst %lld ms late", delivered.size(),
+              kMessages, static_cast<long long>(worstLate));
+        QVERIFY(all);
+        QCOMPARE(delivered.size(), std::size_t(kMessages));
+        QVERIFY2(worstLate < 50, qPrintable(QStringLiteral("timer %1 ms late").arg(worstLate)));
+
+        // Every note-on was ended; the keys show nothing held.
+        std::map<std::uint32_t, int> balance;
+        for (std::uint32_t m : delivered)
+            balance[m & 0xFF0F] += (m & 0xF0) == 0x90 ? 1 : -1;
+        for (const auto& [note, held] : balance)
+            QCOMPARE(held, 0);
+        QVERIFY(waitUntil([&] { return greyKeys(*h.window).isEmpty(); }));
+        QVERIFY(h.window->midiInputRouter().snapshot().keysHeld.none());
+    }
+
+private:
+    std::unique_ptr<JackPeer> peer;
+};
+
+QTEST_MAIN(MidiInputJackTest)
+#include "midiinput_jack_test.moc"
