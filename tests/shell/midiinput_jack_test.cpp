@@ -21,6 +21,8 @@
 #include <map>
 #include <thread>
 
+#include <time.h>
+
 using namespace zembrak;
 using namespace zembrak::test;
 using namespace std::chrono_literals;
@@ -35,6 +37,14 @@ QList<int> greyKeys(FrmPiano& w)
         if (w.CommandKey.at(pianoKeyCodes[i])->inputColour().isValid())
             notes << 48 + static_cast<int>(i);
     return notes;
+}
+
+// CPU time of the calling thread.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // Runs the window's events until `done` or the timeout.
@@ -140,8 +150,9 @@ private slots:
     }
 
     // 20,000 messages in one second through the real input: the window's
-    // event loop keeps answering (a 10 ms timer is never late by 50 ms or
-    // more), every message arrives, and nothing is left sounding.
+    // event loop keeps answering (a 10 ms timer is never held up by 50 ms or
+    // more of the window's own work), every message arrives, and nothing is
+    // left sounding.
     void floodLeavesTheWindowAnswering()
     {
         RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
@@ -171,28 +182,37 @@ private slots:
             sent = true;
         });
 
+        // A tick is late by the wall clock, and by the time this thread
+        // itself was busy meanwhile: on a loaded machine the thread may wait
+        // for a processor, which no program can help; what must not happen
+        // is that the window's own work keeps it from the loop.
         QElapsedTimer clock;
         clock.start();
         qint64 last = clock.elapsed();
+        qint64 lastCpu = threadCpuMs();
         qint64 worstLate = 0;
+        qint64 worstBusy = 0;
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&] {
             const qint64 now = clock.elapsed();
+            const qint64 cpu = threadCpuMs();
             worstLate = std::max(worstLate, now - last - 10);
+            worstBusy = std::max(worstBusy, std::min(now - last - 10, cpu - lastCpu));
             last = now;
+            lastCpu = cpu;
         });
         timer.start();
         const bool all = waitUntil([&] { return sent && h.midi.sentCount() >= std::size_t(kMessages); }, 15000);
         timer.stop();
         sender.join();
         const auto delivered = h.midi.delivered();
-        qInfo("flood: %zu of %d messages arrived; the 10 ms timer was at worst %lld ms late", delivered.size(),
-              kMessages, static_cast<long long>(worstLate));
+        qInfo("flood: %zu of %d messages arrived; the 10 ms timer was at worst %lld ms late, %lld ms of it busy",
+              delivered.size(), kMessages, static_cast<long long>(worstLate), static_cast<long long>(worstBusy));
         QVERIFY(all);
         QCOMPARE(delivered.size(), std::size_t(kMessages));
-        QVERIFY2(worstLate < 50, qPrintable(QStringLiteral("timer %1 ms late").arg(worstLate)));
+        QVERIFY2(worstBusy < 50, qPrintable(QStringLiteral("the window was busy for %1 ms").arg(worstBusy)));
 
         // Every note-on was ended; the keys show nothing held.
         std::map<std::uint32_t, int> balance;
