@@ -100,14 +100,21 @@ void RtMidiInputs::start(MidiInputRouter& router)
             input->in->openVirtualPort(m_clientName);
             if (input->sink.failedSince())
                 continue;
-            auto probe = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
-            RtMidiErrorSink probeSink;
-            probe->setErrorCallback(RtMidiErrorSink::record, &probeSink);
-            probe->getPortCount();
-            probe->setErrorCallback(nullptr, nullptr);
-            if (probeSink.failed)
-                continue;
-            m_probes[api] = std::move(probe);
+            if (api == Api::Alsa) {
+                auto probe = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
+                RtMidiErrorSink probeSink;
+                probe->setErrorCallback(RtMidiErrorSink::record, &probeSink);
+                probe->getPortCount();
+                probe->setErrorCallback(nullptr, nullptr);
+                if (probeSink.failed)
+                    continue;
+                m_alsaProbe = std::move(probe);
+            } else {
+                jack_status_t status{};
+                m_jackProbe = jack_client_open((m_clientName + " probe").c_str(), JackNoStartServer, &status);
+                if (!m_jackProbe)
+                    continue;
+            }
             m_inputs.push_back(std::move(input));
         } catch (...) {
         }
@@ -120,7 +127,7 @@ void RtMidiInputs::start(MidiInputRouter& router)
         if (isHardware(source))
             connectLocked(source, ignored);
     }
-    if (!m_probes.empty())
+    if (m_alsaProbe || m_jackProbe)
         m_watcher = std::thread([this] { watch(); });
 }
 
@@ -137,19 +144,28 @@ std::vector<RtMidiInputs::Api> RtMidiInputs::openApis() const
 std::vector<RtMidiInputs::Listing> RtMidiInputs::listLocked()
 {
     std::vector<Listing> out;
-    for (auto& [api, probe] : m_probes) {
+    if (m_alsaProbe) {
         RtMidiErrorSink sink;
         try {
-            probe->setErrorCallback(RtMidiErrorSink::record, &sink);
-            const unsigned count = probe->getPortCount();
+            m_alsaProbe->setErrorCallback(RtMidiErrorSink::record, &sink);
+            const unsigned count = m_alsaProbe->getPortCount();
             for (unsigned i = 0; i < count; ++i) {
-                std::string name = probe->getPortName(i);
+                std::string name = m_alsaProbe->getPortName(i);
                 if (!sink.failedSince() && !name.empty() && !isOwnPort(name, m_clientName))
-                    out.push_back({api, std::move(name)});
+                    out.push_back({Api::Alsa, std::move(name)});
             }
         } catch (...) {
         }
-        probe->setErrorCallback(nullptr, nullptr);
+        m_alsaProbe->setErrorCallback(nullptr, nullptr);
+    }
+    if (m_jackProbe) {
+        // The MIDI outputs, named as RtMidi names them: the whole port name.
+        if (const char** ports = jack_get_ports(m_jackProbe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput)) {
+            for (const char** port = ports; *port; ++port)
+                if (!isOwnPort(*port, m_clientName))
+                    out.push_back({Api::Jack, *port});
+            jack_free(ports);
+        }
     }
     return out;
 }
@@ -177,14 +193,8 @@ bool RtMidiInputs::isHardware(const Listing& source)
         snd_seq_close(seq);
         return hardware;
     }
-    jack_status_t status{};
-    jack_client_t* client = jack_client_open("Zembrak probe", JackNoStartServer, &status);
-    if (!client)
-        return false;
-    const jack_port_t* port = jack_port_by_name(client, source.name.c_str());
-    const bool hardware = port && (jack_port_flags(port) & JackPortIsPhysical);
-    jack_client_close(client);
-    return hardware;
+    const jack_port_t* port = m_jackProbe ? jack_port_by_name(m_jackProbe, source.name.c_str()) : nullptr;
+    return port && (jack_port_flags(port) & JackPortIsPhysical);
 }
 
 bool RtMidiInputs::connectLocked(const Listing& source, std::string& error)
@@ -317,7 +327,10 @@ void RtMidiInputs::stop()
     const std::lock_guard lock(m_mutex);
     while (!m_inputs.empty())
         closeLocked(m_inputs.end() - 1);
-    m_probes.clear();
+    m_alsaProbe.reset();
+    if (m_jackProbe)
+        jack_client_close(m_jackProbe);
+    m_jackProbe = nullptr;
     m_lastSeen.clear();
     m_router = nullptr;
 }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -13,6 +12,7 @@
 #include <vector>
 
 class RtMidiIn;
+typedef struct _jack_client jack_client_t;
 
 namespace zembrak {
 
@@ -70,7 +70,11 @@ private:
 
     mutable std::mutex m_mutex;  // everything below
     InputList m_inputs;  // shared ports and connections
-    std::map<Api, std::unique_ptr<RtMidiIn>> m_probes;  // for listing sources
+    // For listing sources: an RtMidi client on ALSA (which costs nothing
+    // until a port opens), a JACK client of our own on JACK (never activated,
+    // so the server does not wake it every period as it would RtMidi's).
+    std::unique_ptr<RtMidiIn> m_alsaProbe;
+    jack_client_t* m_jackProbe = nullptr;
     std::set<std::string> m_lastSeen;  // source names at the last look
     bool m_stopping = false;
     std::condition_variable m_wake;

@@ -107,12 +107,12 @@ public:
         m_pid = -1;
     }
 
-    // SIGTERM, up to two seconds to go, then SIGKILL.
-    void stop()
+    // SIGTERM, `grace` to go, then SIGKILL.
+    void stop(std::chrono::milliseconds grace = std::chrono::seconds(2))
     {
         if (m_pid > 0) {
             ::kill(m_pid, SIGTERM);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            const auto deadline = std::chrono::steady_clock::now() + grace;
             while (!exited()) {
                 if (std::chrono::steady_clock::now() > deadline) {
                     kill(SIGKILL);

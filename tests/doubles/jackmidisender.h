@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
+#include <chrono>
 #include <vector>
 
 namespace zembrak::test {
@@ -46,6 +48,23 @@ public:
     }
 
     void send(std::vector<std::uint8_t> bytes) { m_out->sendMessage(&bytes); }
+
+    // A new connection carries messages only from the server's next cycle
+    // on: sends a harmless controller (channel 16, volume) every 20 ms until
+    // `arrived` says one came through, for at most two seconds.
+    template <typename Arrived>
+    bool waitUntilHeard(Arrived arrived)
+    {
+        for (int i = 0; i < 100; ++i) {
+            send({0xBF, 7, 100});
+            for (int j = 0; j < 4; ++j) {
+                if (arrived())
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+        return false;
+    }
 
 private:
     std::string m_name;

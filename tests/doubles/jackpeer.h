@@ -44,7 +44,7 @@ public:
     ~JackPeer()
     {
         m_dump.stop();
-        m_server.stop();
+        stopServer();
         m_serverName.reset();
         m_noStartServer.reset();
         std::error_code ignored;
@@ -114,8 +114,11 @@ public:
 
     // Ends the dump client alone: its port vanishes while the server runs.
     void stopDump() { m_dump.stop(); }
-    // Ends the server (and so every client's connection to it).
-    void stopServer() { m_server.stop(); }
+    // Ends the server (and so every client's connection to it). A JACK
+    // server killed before it has unregistered keeps its entry in JACK's
+    // table of servers for good, and after eight such no JACK server starts
+    // on the machine: give it time to end cleanly, even on a busy machine.
+    void stopServer() { m_server.stop(std::chrono::seconds(15)); }
 
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const

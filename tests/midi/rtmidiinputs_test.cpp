@@ -39,6 +39,20 @@ struct Output {
             std::this_thread::sleep_for(10ms);
         }
     }
+    std::size_t count()
+    {
+        const std::lock_guard lock(mutex);
+        return messages.size();
+    }
+    // Waits until the sender's new connection carries messages, then
+    // forgets what came.
+    bool connected(JackMidiSender& sender)
+    {
+        const bool heard = sender.waitUntilHeard([this] { return count() > 0; });
+        std::this_thread::sleep_for(50ms);
+        clear();
+        return heard;
+    }
     void clear()
     {
         const std::lock_guard lock(mutex);
@@ -97,6 +111,7 @@ TEST_F(JackInput, OwnPortIsOpenAndOthersCanPlayIntoIt)
     JackMidiSender sender("patched", "out", error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_TRUE(sender.connectTo("Zembrak:Zembrak"));
+    ASSERT_TRUE(output.connected(sender));
     for (const auto& source : inputs.sources())
         EXPECT_EQ(source.name.rfind("Zembrak", 0), std::string::npos) << source.name;
 
@@ -128,6 +143,7 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
     ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
     EXPECT_TRUE(listed(inputs.sources(), "keyboard:out", true));
     EXPECT_TRUE(inputs.connect("keyboard:out", error)) << "connecting twice is connected once";
+    ASSERT_TRUE(output.connected(*keyboard));
 
     keyboard->send({0x90, 48, 100});
     keyboard->send({0x90, 52, 100});
@@ -144,7 +160,7 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
 
     // Connected again, a chord under the pedal; then the program goes away.
     ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
-    output.clear();
+    ASSERT_TRUE(output.connected(*keyboard));
     keyboard->send({0xB0, 64, 127});
     keyboard->send({0x90, 60, 90});
     keyboard->send({0x90, 67, 90});
@@ -166,6 +182,7 @@ TEST_F(JackInput, StoppingReleasesWhatIsHeld)
     std::string error;
     JackMidiSender keyboard("keyboard", "out", error);
     ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(output.connected(keyboard));
     keyboard.send({0x91, 70, 100});
     ASSERT_EQ(output.waitFor(1).size(), 1u);
     inputs.stop();

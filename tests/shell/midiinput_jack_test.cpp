@@ -108,6 +108,8 @@ private slots:
         auto keyboard = std::make_unique<JackMidiSender>("keyboard", "out", error);
         QVERIFY2(error.empty(), error.c_str());
         QVERIFY(connectFromMenu(*h.window, QStringLiteral("keyboard:out")));
+        QVERIFY(keyboard->waitUntilHeard([&] { return h.midi.sentCount() > 0; }));
+        QTest::qWait(50);
         h.midi.clear();
 
         std::vector<std::uint32_t> expected;
@@ -162,6 +164,8 @@ private slots:
         JackMidiSender sequencer("sequencer", "out", error);
         QVERIFY2(error.empty(), error.c_str());
         QVERIFY(connectFromMenu(*h.window, QStringLiteral("sequencer:out")));
+        QVERIFY(sequencer.waitUntilHeard([&] { return h.midi.sentCount() > 0; }));
+        QTest::qWait(50);
         h.midi.clear();
 
         constexpr int kMessages = 20000;
