@@ -136,6 +136,21 @@ private slots:
         QCOMPARE(h.midi.delivered(), (std::vector<std::uint32_t>{0x643C90, 0x013E90}));
     }
 
+    // What a MIDI keyboard plays is kept in the take, as the keys are.
+    void takeKeepsWhatTheInputPlayed()
+    {
+        ScriptedMidiInputs inputs;
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        inputs.play("keyboard", {0xC0, 40, 0x90, 60, 100});
+        inputs.play("keyboard", {0x80, 60, 0});
+        std::int64_t endMs = 0;
+        std::vector<std::uint32_t> kept;
+        for (const auto& timed : h.window->take().messages(endMs))
+            kept.push_back(timed.message);
+        QCOMPARE(kept, (std::vector<std::uint32_t>{0x28C0, 0x643C90, 0x3C80}));
+    }
+
     // The input plays as the keys do: not while the song holds the port closed.
     void silentWhileTheSongHoldsThePortClosed()
     {
