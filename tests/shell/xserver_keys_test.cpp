@@ -279,6 +279,13 @@ private slots:
 
 int main(int argc, char** argv)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // libxkbcommon-x11, which Qt's xcb platform uses to read the keymap,
+    // hands strndup an atom name without a terminating NUL: AddressSanitizer's
+    // strict string checks stop the process inside that system library.
+    std::printf("SKIP: not run under AddressSanitizer (libxkbcommon-x11 trips its strict string checks)\n");
+    return skipped;
+#endif
     std::string why;
     Xvfb server;
     if (!server.start(why)) {
