@@ -279,7 +279,7 @@ void holdBench(double seconds, const std::string& serverLog)
         std::exit(1);
     }
     constexpr int kRate = 48000;
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 2};
     pa_buffer_attr attr{};
     attr.maxlength = attr.tlength = attr.prebuf = attr.minreq = std::uint32_t(-1);
     attr.fragsize = 480 * 2 * sizeof(float);
@@ -289,7 +289,7 @@ void holdBench(double seconds, const std::string& serverLog)
     const char* sink = std::getenv("PULSE_SINK");
     const std::string monitor = sink ? std::string(sink) + ".monitor" : std::string();
     pa_simple* rec = pa_simple_new(nullptr, "zembrak-scale", PA_STREAM_RECORD, sink ? monitor.c_str() : nullptr,
-                                   "hold", &spec, nullptr, &attr, &error);
+                                   "hold", &format, nullptr, &attr, &error);
     if (!rec) {
         std::printf("hold: cannot record the sink's monitor: %s\n", pa_strerror(error));
         std::exit(1);
