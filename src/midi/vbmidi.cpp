@@ -1,8 +1,12 @@
 #include "midi/vbmidi.h"
 
+#include <bit>
+
 namespace zembrak {
 
 namespace {
+
+constexpr std::uint32_t kDrumChannel = 9;
 
 // One 16-bit signed arithmetic step; out of range is an overflow.
 std::int16_t step16(std::int32_t value)
@@ -19,6 +23,9 @@ void VBMIDI::OpenMidiOut()
     const int result = m_output.open(hMidiOut, midiDeviceId);
     lastMidiResult = result;
     m_handleForInput.store(hMidiOut);
+    for (auto& word : m_sounding)
+        word.store(0);
+    m_open.store(result == 0);
     if (result != 0) {
         MessageRequest request;
         request.text = "Open MIDI Out failed";
@@ -29,16 +36,60 @@ void VBMIDI::OpenMidiOut()
 
 void VBMIDI::CloseMidiOut()
 {
+    if (m_open.exchange(false))
+        releaseSoundingNotes(hMidiOut);
     m_output.close(hMidiOut);
+}
+
+void VBMIDI::releaseSoundingNotes(MidiHandle handle)
+{
+    for (std::uint32_t word = 0; word < m_sounding.size(); ++word) {
+        std::uint64_t bits = m_sounding[word].exchange(0);
+        while (bits != 0) {
+            const auto bit = static_cast<std::uint32_t>(std::countr_zero(bits));
+            bits &= bits - 1;
+            const std::uint32_t channel = word / 2;
+            const std::uint32_t note = (word % 2) * 64 + bit;
+            m_output.shortMessage(handle, (0x80 | channel) | note << 8);
+        }
+    }
+}
+
+void VBMIDI::track(std::uint32_t message)
+{
+    if (!m_open.load())
+        return;
+    const std::uint32_t status = message & 0xFF;
+    const std::uint32_t kind = status & 0xF0;
+    const std::uint32_t channel = status & 0x0F;
+    const std::uint32_t data1 = (message >> 8) & 0xFF;
+    const std::uint32_t data2 = (message >> 16) & 0xFF;
+    if (kind == 0xB0 && (data1 == 120 || data1 == 123)) {  // all sound off, all notes off
+        m_sounding[channel * 2].store(0);
+        m_sounding[channel * 2 + 1].store(0);
+        return;
+    }
+    // Packed from a note outside 0..127, the message is no note a device
+    // keeps sounding by this number. Drums are one-shot: nothing holds them.
+    if ((kind != 0x90 && kind != 0x80) || data1 > 0x7F || channel == kDrumChannel)
+        return;
+    auto& word = m_sounding[channel * 2 + data1 / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (data1 % 64);
+    if (kind == 0x90 && data2 != 0)
+        word.fetch_or(bit);
+    else
+        word.fetch_and(~bit);
 }
 
 void VBMIDI::send(std::int32_t message)
 {
+    track(static_cast<std::uint32_t>(message));
     m_output.shortMessage(hMidiOut, static_cast<std::uint32_t>(message));
 }
 
 void VBMIDI::passOn(std::uint32_t message)
 {
+    track(message);
     m_output.shortMessage(m_handleForInput.load(), message);
 }
 

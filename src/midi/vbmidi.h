@@ -3,6 +3,7 @@
 #include "midi/midioutput.h"
 #include "platform/messageboxes.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <stdexcept>
@@ -30,6 +31,10 @@ public:
     // Opens midiDeviceId; a failure is shown once as "Open MIDI Out failed"
     // with the backend's reason, and the program goes on silently.
     void OpenMidiOut();
+    // Every note still sounding through the port (a key or mouse button held,
+    // a playback's note, a MIDI source's) is let go first: an external
+    // synthesiser closed with a note on keeps playing it, and its key-up
+    // would go to whatever device opens next.
     void CloseMidiOut();
 
     void NoteOn(std::int16_t channel, std::int16_t note, std::int16_t velocity);
@@ -46,8 +51,15 @@ public:
 
 private:
     void send(std::int32_t message);
+    // Keeps which notes sound through the open port, from what is sent.
+    void track(std::uint32_t message);
+    void releaseSoundingNotes(MidiHandle handle);
     // hMidiOut as the last open left it, for other threads.
     std::atomic<MidiHandle> m_handleForInput{0};
+    std::atomic<bool> m_open{false};
+    // Per channel, two words of one bit per note; the GUI thread and MIDI
+    // input both send, so each bit is set and cleared atomically.
+    std::array<std::atomic<std::uint64_t>, 32> m_sounding{};
 
     MidiOutput& m_output;
     MessageBoxes& m_messages;

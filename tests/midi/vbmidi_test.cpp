@@ -86,6 +86,93 @@ TEST_F(PortFixture, CloseKeepsTheHandleAndLaterMessagesAreIgnored)
     EXPECT_EQ(output.sent.size(), 1u);
 }
 
+// What sounds through the port when it closes is let go on that port first,
+// whoever sent it: the keys' own calls or a MIDI source's messages.
+struct CloseCase {
+    const char* name;
+    std::function<void(VBMIDI&)> play;
+    std::vector<std::uint32_t> releasedAtClose;
+};
+
+class ClosingWithNotesOn : public PortFixture, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosingWithNotesOn, LetsGoOfWhatStillSounds)
+{
+    port.OpenMidiOut();
+    GetParam().play(port);
+    const auto before = output.delivered().size();
+    port.CloseMidiOut();
+    const auto all = output.delivered();
+    EXPECT_EQ(std::vector<std::uint32_t>(all.begin() + static_cast<long>(before), all.end()),
+              GetParam().releasedAtClose);
+    EXPECT_TRUE(output.openHandles.empty());
+
+    // Nothing is left over for the next device.
+    port.OpenMidiOut();
+    port.CloseMidiOut();
+    EXPECT_EQ(output.delivered().size(), all.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MidiPort, ClosingWithNotesOn,
+    ::testing::Values(
+        CloseCase{"Nothing", [](VBMIDI&) {}, {}},
+        CloseCase{"OneKey", [](VBMIDI& p) { p.NoteOn(0, 60, 127); }, {0x3C80}},
+        CloseCase{"ReleasedNotesStaySilent",
+                  [](VBMIDI& p) {
+                      p.NoteOn(0, 60, 127);
+                      p.NoteOff(0, 60);
+                      p.NoteOn(9, 38, 127);
+                      p.NoteOff(9, 38);
+                  },
+                  {}},
+        CloseCase{"ChannelsAndBothHalvesOfTheRange",
+                  [](VBMIDI& p) {
+                      p.NoteOn(0, 127, 1);
+                      p.NoteOn(0, 0, 100);
+                      p.passOn(0x00403091);  // channel 1, note 48
+                      p.passOn(0x00403C9F);  // channel 15, note 60
+                  },
+                  {0x0080, 0x7F80, 0x3081, 0x3C8F}},
+        CloseCase{"DrumsAreOneShot", [](VBMIDI& p) { p.NoteOn(9, 38, 127); }, {}},
+        CloseCase{"VelocityZeroEndsANote",
+                  [](VBMIDI& p) {
+                      p.NoteOn(0, 60, 127);
+                      p.NoteOn(0, 60, 0);
+                      p.passOn(0x00403C91);
+                      p.passOn(0x00003C91);
+                  },
+                  {}},
+        CloseCase{"AllNotesOffAndAllSoundOffClearTheirChannel",
+                  [](VBMIDI& p) {
+                      p.NoteOn(0, 60, 127);
+                      p.NoteOn(1, 61, 127);
+                      p.NoteOn(2, 62, 127);
+                      p.passOn(0x00007BB0);  // all notes off, channel 0
+                      p.passOn(0x000078B1);  // all sound off, channel 1
+                  },
+                  {0x3E82}},
+        CloseCase{"NotesPackedOutsideTheRangeAreNoNotes",
+                  [](VBMIDI& p) {
+                      p.NoteOn(0, -1, 100);
+                      p.NoteOn(0, -128, 100);
+                  },
+                  {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PortFixture, NotesSentWhileClosedOrAfterAFailedOpenAreNotReleasedLater)
+{
+    port.OpenMidiOut();
+    port.CloseMidiOut();
+    port.NoteOn(0, 60, 127);  // goes nowhere
+    output.openResult[0] = 1;
+    port.OpenMidiOut();
+    port.NoteOn(0, 61, 127);
+    port.CloseMidiOut();
+    for (const auto& sent : output.sent)
+        EXPECT_EQ(sent.message & 0xF0, 0x90u) << std::hex << sent.message;
+}
+
 TEST_F(PortFixture, OpensTheChosenDeviceNumber)
 {
     port.midiDeviceId = -1;

@@ -126,6 +126,34 @@ private slots:
         QCOMPARE(sent, instrumentMessages(40));
     }
 
+    // A chord held on a MIDI keyboard while another device is chosen ends
+    // on the device that sounds it, before that device closes: an external
+    // synthesiser would keep playing it, and the keyboard's note-offs go to
+    // the new device. Drums are one-shot and get no note-off.
+    void notesHeldThroughADeviceChangeEndOnTheOldDevice()
+    {
+        ScriptedMidiInputs inputs;
+        WindowHarness h(Edition::main(), &inputs);
+        h.midi.names = {"Zembrak Synthesizer", "USB MIDI Cable"};
+        h.load();
+        h.midi.clear();
+        inputs.play("keyboard", {0x90, 60, 100, 0x91, 64, 90, 0x99, 38, 127, 0x90, 67, 80});
+        const MidiHandle old = h.window->port().hMidiOut;
+        h.window->mnuDevice_Click(2);
+        std::vector<std::uint32_t> onOld;
+        for (const auto& sent : h.midi.sent)
+            if (sent.handle == old && sent.toOpenHandle)
+                onOld.push_back(sent.message);
+        QCOMPARE(onOld, (std::vector<std::uint32_t>{0x643C90, 0x5A4091, 0x7F2699, 0x504390, 0x3C80, 0x4380, 0x4081}));
+        QVERIFY(h.midi.openHandles.count(old) == 0);
+
+        // The keyboard lets go: the new device hears note-offs of notes it
+        // never played, which sound nothing.
+        inputs.play("keyboard", {0x80, 60, 0, 0x81, 64, 0, 0x80, 67, 0});
+        QCOMPARE(h.midi.delivered().size(), onOld.size() + 3);
+        QVERIFY(h.midi.sent.back().handle != old);
+    }
+
     void sliderDoesNotScaleInputVelocity()
     {
         ScriptedMidiInputs inputs;
