@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace zembrak {
 
@@ -36,6 +37,47 @@ bool alsaAddress(const std::string& name, int& client, int& port)
     return std::sscanf(name.c_str() + blank + 1, "%d:%d%c", &client, &port, &tail) == 2;
 }
 
+// The program's own MIDI input ports on JACK, by their whole names.
+std::set<std::string> jackOwnInputs(jack_client_t* probe, const std::string& clientName)
+{
+    std::set<std::string> own;
+    if (const char** ports = jack_get_ports(probe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput)) {
+        for (const char** port = ports; *port; ++port)
+            if (isOwnPort(*port, clientName))
+                own.insert(*port);
+        jack_free(ports);
+    }
+    return own;
+}
+
+// The one port in `after` that was not in `before`; empty when that is not
+// one port (another copy of the program opened one at the same moment).
+std::string newPort(const std::set<std::string>& before, const std::set<std::string>& after)
+{
+    std::string found;
+    for (const auto& name : after)
+        if (!before.count(name)) {
+            if (!found.empty())
+                return {};
+            found = name;
+        }
+    return found;
+}
+
+std::set<std::string> jackConnections(jack_client_t* probe, const std::string& portName)
+{
+    std::set<std::string> connected;
+    const jack_port_t* port = jack_port_by_name(probe, portName.c_str());
+    if (!port)
+        return connected;
+    if (const char** ports = jack_port_get_all_connections(probe, port)) {
+        for (const char** other = ports; *other; ++other)
+            connected.insert(*other);
+        jack_free(ports);
+    }
+    return connected;
+}
+
 } // namespace
 
 // One RtMidi input client and the state of what came through it. The error
@@ -44,6 +86,11 @@ bool alsaAddress(const std::string& name, int& client, int& port)
 struct RtMidiInputs::Input {
     Api api;
     std::string source;  // empty for the program's own shared port
+    // On JACK: the input's own port, and for the shared port the senders
+    // connected to it at the last look. Connections can be undone by any
+    // patchbay; the watcher notices it there.
+    std::string ownPort;
+    std::set<std::string> senders;
     RtMidiErrorSink sink;
     MidiInputRouter* router = nullptr;
     // The input thread and a release from another thread never meet.
@@ -92,14 +139,27 @@ void RtMidiInputs::start(MidiInputRouter& router)
         input->api = api;
         input->router = &router;
         try {
-            // The shared port first: on JACK, the first client gets the
-            // plain name, so the port is "Zembrak:Zembrak".
+            // The probe is named apart: the shared port is the first client
+            // of the plain name, so on JACK the port is "Zembrak:Zembrak".
+            std::set<std::string> ownBefore;
+            if (api == Api::Jack) {
+                jack_status_t status{};
+                m_jackProbe = jack_client_open((m_clientName + " probe").c_str(), JackNoStartServer, &status);
+                if (!m_jackProbe)
+                    continue;
+                ownBefore = jackOwnInputs(m_jackProbe, m_clientName);
+            }
             input->in = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
             input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
             input->in->setCallback(&Input::onMessage, input.get());
             input->in->openVirtualPort(m_clientName);
-            if (input->sink.failedSince())
+            if (input->sink.failedSince()) {
+                if (m_jackProbe && api == Api::Jack) {
+                    jack_client_close(m_jackProbe);
+                    m_jackProbe = nullptr;
+                }
                 continue;
+            }
             if (api == Api::Alsa) {
                 auto probe = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
                 RtMidiErrorSink probeSink;
@@ -110,13 +170,14 @@ void RtMidiInputs::start(MidiInputRouter& router)
                     continue;
                 m_alsaProbe = std::move(probe);
             } else {
-                jack_status_t status{};
-                m_jackProbe = jack_client_open((m_clientName + " probe").c_str(), JackNoStartServer, &status);
-                if (!m_jackProbe)
-                    continue;
+                input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
             }
             m_inputs.push_back(std::move(input));
         } catch (...) {
+            if (api == Api::Jack && m_jackProbe) {
+                jack_client_close(m_jackProbe);
+                m_jackProbe = nullptr;
+            }
         }
     }
     // A keyboard plugged in before the start just plays.
@@ -210,6 +271,8 @@ bool RtMidiInputs::connectLocked(const Listing& source, std::string& error)
         input->in = std::make_unique<RtMidiIn>(rtApi(source.api), m_clientName);
         input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
         input->in->setCallback(&Input::onMessage, input.get());
+        const auto ownBefore = source.api == Api::Jack && m_jackProbe ? jackOwnInputs(m_jackProbe, m_clientName)
+                                                                        : std::set<std::string>{};
         // Ports are numbered afresh on every listing: find it again by name.
         const unsigned count = input->in->getPortCount();
         unsigned found = count;
@@ -222,6 +285,8 @@ bool RtMidiInputs::connectLocked(const Listing& source, std::string& error)
             return false;
         }
         input->in->openPort(found, m_clientName);
+        if (source.api == Api::Jack && m_jackProbe)
+            input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
     } catch (const std::exception& e) {
         input->sink = {true, e.what()};
     }
@@ -299,6 +364,8 @@ void RtMidiInputs::watch()
         for (const auto& name : m_lastSeen)
             anyGone = anyGone || !seen.count(name);
         m_lastSeen = std::move(seen);
+        if (m_jackProbe)
+            watchJackConnections();
         if (!anyGone)
             continue;
         // A connected source that went: its connection goes with it.
@@ -312,6 +379,35 @@ void RtMidiInputs::watch()
         for (const auto& input : m_inputs)
             if (input->source.empty())
                 input->release();
+    }
+}
+
+// A patchbay (or jack_disconnect) may undo a connection while both ports
+// stay: a source connected from the menu is then disconnected here as well,
+// its notes released; the shared port releases its notes when any sender is
+// no longer connected to it.
+void RtMidiInputs::watchJackConnections()
+{
+    for (auto it = m_inputs.begin(); it != m_inputs.end();) {
+        Input& input = **it;
+        if (input.api != Api::Jack || input.ownPort.empty()) {
+            ++it;
+            continue;
+        }
+        auto connected = jackConnections(m_jackProbe, input.ownPort);
+        if (!input.source.empty()) {
+            if (!connected.count(input.source) && m_lastSeen.count(input.source)) {
+                it = closeLocked(it);
+                continue;
+            }
+        } else {
+            const bool senderLeft = std::any_of(input.senders.begin(), input.senders.end(),
+                                                [&](const auto& sender) { return !connected.count(sender); });
+            input.senders = std::move(connected);
+            if (senderLeft)
+                input.release();
+        }
+        ++it;
     }
 }
 

@@ -26,8 +26,9 @@ namespace zembrak {
 // sent which note, so that when that source is disconnected or goes away,
 // exactly its notes are released. Merged into one port, the senders could
 // not be told apart. A watcher thread looks at the sources a few times a
-// second; when one has gone, the notes it held are released (for the shared
-// port, which cannot tell its senders apart, the notes that came through it).
+// second; when one has gone, or on JACK when someone else undid its
+// connection, the notes it held are released (for the shared port, which
+// cannot tell its senders apart, the notes that came through it).
 class RtMidiInputs : public MidiInputPorts {
 public:
     enum class Api { Alsa, Jack };
@@ -61,6 +62,7 @@ private:
     // Closes one input, releases its notes, and answers the next.
     InputList::iterator closeLocked(InputList::iterator it);
     void watch();
+    void watchJackConnections();
     bool isHardware(const Listing& source);
 
     std::vector<Api> m_apis;

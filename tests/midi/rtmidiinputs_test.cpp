@@ -5,6 +5,7 @@
 #include "midi/rtmidioutputs.h"
 
 #include <gtest/gtest.h>
+#include <jack/jack.h>
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +60,25 @@ struct Output {
         messages.clear();
     }
 };
+
+// Undoes every connection of a port from a client of its own, as a patchbay
+// or jack_disconnect would; both ports stay.
+bool disconnectAsAPatchbay(const std::string& portName)
+{
+    jack_status_t status{};
+    jack_client_t* patchbay = jack_client_open("patchbay", JackNoStartServer, &status);
+    if (!patchbay)
+        return false;
+    int undone = 0;
+    if (const jack_port_t* port = jack_port_by_name(patchbay, portName.c_str()))
+        if (const char** others = jack_port_get_all_connections(patchbay, port)) {
+            for (const char** other = others; *other; ++other)
+                undone += jack_disconnect(patchbay, portName.c_str(), *other) == 0;
+            jack_free(others);
+        }
+    jack_client_close(patchbay);
+    return undone > 0;
+}
 
 bool listed(const std::vector<MidiInputPorts::Source>& sources, const std::string& name, bool connected)
 {
@@ -172,6 +192,41 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
     EXPECT_FALSE(listed(inputs.sources(), "keyboard:out", false));
     EXPECT_FALSE(inputs.connect("keyboard:out", error));
     EXPECT_NE(error.find("keyboard:out"), std::string::npos) << error;
+}
+
+TEST_F(JackInput, ConnectionUndoneByAPatchbayReleasesItsNotes)
+{
+    Output output;
+    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    std::string error;
+    JackMidiSender keyboard("keyboard", "out", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(output.connected(keyboard));
+    keyboard.send({0x90, 48, 100});
+    keyboard.send({0x90, 52, 100});
+    ASSERT_EQ(output.waitFor(2).size(), 2u);
+
+    // Connected from the menu, undone elsewhere: released, and no longer
+    // ticked, while the keyboard stays listed.
+    output.clear();
+    ASSERT_TRUE(disconnectAsAPatchbay("keyboard:out"));
+    EXPECT_EQ(output.waitFor(2), (std::vector<std::uint32_t>{0x3080, 0x3480}));
+    EXPECT_TRUE(listed(inputs.sources(), "keyboard:out", false));
+
+    // A program that connected itself to the shared port, undone elsewhere.
+    JackMidiSender patched("patched", "out", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(patched.connectTo("Zembrak:Zembrak"));
+    ASSERT_TRUE(output.connected(patched));
+    std::this_thread::sleep_for(200ms);  // the watcher has seen it connected
+    patched.send({0x90, 60, 100});
+    ASSERT_EQ(output.waitFor(1).size(), 1u);
+    output.clear();
+    ASSERT_TRUE(disconnectAsAPatchbay("patched:out"));
+    EXPECT_EQ(output.waitFor(1), (std::vector<std::uint32_t>{0x3C80}));
+    EXPECT_TRUE(output.router.snapshot().keysHeld.none());
 }
 
 TEST_F(JackInput, StoppingReleasesWhatIsHeld)
