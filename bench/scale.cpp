@@ -324,6 +324,8 @@ void holdBench(double seconds, const std::string& serverLog)
                 if (silentRun >= kRate / 200) {
                     ++gaps;
                     longestGapMs = std::max(longestGapMs, silentRun * 1000.0 / kRate);
+                    std::printf("  gap of %.1f ms at %.3f s\n", silentRun * 1000.0 / kRate,
+                                double(frames - silentRun) / kRate);
                 }
                 silentRun = 0;
             }

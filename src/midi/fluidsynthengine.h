@@ -38,15 +38,19 @@ public:
 
         // PipeWire: the cycle asked for, in frames at the graph's rate
         // (node.latency); the graph runs the smallest cycle any of its nodes
-        // asks for. Measured with bench/ on a PipeWire null sink, note-on to
-        // sound at the sink, median / p99, on a busy shared 2-core machine:
-        //   our PulseAudio output through pipewire-pulse:  22.7 / 26.6 ms
-        //   this output, 128-frame cycles:                  4.4 /  7.9 ms
-        //   this output,  64-frame cycles:                  2.9 /  6.3 ms,
-        //     with as many gaps in held notes and twice the wake-ups
-        // Without real-time priority for PipeWire's data thread, neither 256
-        // nor 512 frames kept held notes free of gaps on busy cores.
-        int pipewireLatencyFrames = 128;
+        // asks for, rounded down to a power of two. Measured with bench/ on a
+        // PipeWire null sink, note-on to sound at the sink, median / p99, and
+        // gaps heard in 150 held notes, quiet 2-core virtual machine:
+        //   our PulseAudio output through pipewire-pulse:  21.2 / 25.5 ms
+        //   this output, 128-frame cycles:   4.3 / 8.6 ms, 7 gaps; busy 3.8 / 8.1 ms, 9 gaps
+        //   this output, 256-frame cycles:   6.9 / 9.9 ms, 0 gaps; busy 6.4 / 10.5 ms, 2 gaps
+        // A gap is a click in the music; 2.7 ms more is not heard as one. At
+        // 128 frames (2.7 ms) every stall of the machine longer than a cycle
+        // is a gap: this one stalls even real-time threads for 5-7 ms a few
+        // times a minute. 64 frames gave as many gaps as 128 and twice the
+        // wake-ups. Without real-time priority for PipeWire's data thread, no
+        // cycle size kept held notes free of gaps on busy cores.
+        int pipewireLatencyFrames = 256;
 
         // PulseAudio (and PipeWire through it) is served by our own output,
         // which renders what the server asks for when it asks (PulseOutput).

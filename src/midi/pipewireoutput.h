@@ -42,7 +42,7 @@ class PipeWireOutput {
 public:
     struct Settings {
         // Asked-for cycle in frames at the graph's rate (node.latency).
-        int latencyFrames = 128;
+        int latencyFrames = 256;
         // Silence (nothing above -100 dBFS) lasting this long lets the output
         // rest until the next message; 0 never rests.
         double restAfterSeconds = 0.5;
