@@ -245,6 +245,7 @@ public:
 private:
     static constexpr int kWatchdogMs = 10;
     static constexpr long kQuietEvery = 400;
+    static constexpr qint64 kStuckNs = 60'000'000'000;
 
     static double startTime(std::uint64_t seed)
     {
@@ -288,6 +289,12 @@ private:
         m_lastRunQueueWait = waited;
         m_worstLateMs = std::max(m_worstLateMs, lateMs);
         m_worstProgramLateMs = std::max(m_worstProgramLateMs, programLateMs);
+        // The loop answers, yet nothing can be done: a window or a wait that
+        // never ends, or the driver stuck on its own rules.
+        if (!m_done && now - m_lastActionNs > kStuckNs)
+            violation("no action could be taken for " + std::to_string((now - m_lastActionNs) / 1'000'000'000)
+                      + " s (steps nested " + std::to_string(m_depth) + " deep, event pumps "
+                      + std::to_string(m_pump.depth) + ")");
         const double allowed = m_pump.longestStretchMs() + 100.0;
         if (programLateMs > allowed)
             violation("the event loop did not answer for " + std::to_string(int(programLateMs)) + " ms (allowed "
@@ -635,9 +642,20 @@ private:
             }
             unwind();
         } else if (m_depth > 8) {
-            // A user is not that fast: let the pumps below return first.
+            // A user is not that fast: let the pumps below return first. A
+            // modal window or a pop-up on top keeps them from returning until
+            // it closes, so the user closes it (the soak once waited 50
+            // minutes on an about window opened at depth 8).
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                trace("deep: close the pop-up");
+                popup->hide();
+            } else if (QWidget* modal = QApplication::activeModalWidget()) {
+                trace("deep: close the modal window");
+                modal->close();
+            }
         } else {
             ++m_actions;
+            m_lastActionNs = m_elapsed.nsecsElapsed();
             m_clock.advance(double(m_random() % 4) / 1000.0);
             act();
             if (m_actions % kQuietEvery == 0)
@@ -1172,6 +1190,7 @@ private:
     QTimer m_watchdog;
     QElapsedTimer m_elapsed;
     qint64 m_lastTick = 0;
+    qint64 m_lastActionNs = 0;
     long long m_lastRunQueueWait = 0;
     double m_worstLateMs = 0;         // by the wall clock
     double m_worstProgramLateMs = 0;  // less the time spent waiting for a CPU
