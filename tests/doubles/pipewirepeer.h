@@ -1,9 +1,9 @@
 #pragma once
 
 #include "doubles/childprocess.h"
+#include "doubles/sinkmonitor.h"
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,8 +13,6 @@
 #include <vector>
 
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace zembrak::test {
 
@@ -105,50 +103,13 @@ public:
         m_daemon.stop();
     }
 
-    // Starts recording what the null sink plays (its monitor), 48 kHz mono
-    // signed 16-bit, and waits until the first samples arrive.
-    std::string startRecording()
-    {
-        const std::string parec = ChildProcess::find("parec");
-        if (parec.empty())
-            return "parec is not installed (Debian package pulseaudio-utils)";
-        std::error_code ignored;
-        std::filesystem::remove(m_dir + "/recorded.raw", ignored);
-        if (!m_recorder.start({parec, "--server=unix:" + pulseSocket(), std::string("--device=") + kSink + ".monitor",
-                               "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=20",
-                               m_dir + "/recorded.raw"},
-                              m_dir + "/parec.log"))
-            return "parec could not be started";
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::error_code noFile;
-        while (std::filesystem::file_size(m_dir + "/recorded.raw", noFile) == 0 || noFile) {
-            if (m_recorder.exited())
-                return "parec stopped at once: " + lastLineOf(m_dir + "/parec.log");
-            if (std::chrono::steady_clock::now() > deadline)
-                return "parec recorded nothing: " + lastLineOf(m_dir + "/parec.log");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return {};
-    }
-
+    // Starts recording what the null sink plays (its monitor, through
+    // pipewire-pulse), 48 kHz mono signed 16-bit, and waits until the first
+    // samples arrive.
+    std::string startRecording() { return m_recorder.start(pulseSocket(), kSink, m_dir); }
     // What was recorded so far; recording goes on.
-    std::vector<float> recordedSoFar() const
-    {
-        std::ifstream in(m_dir + "/recorded.raw", std::ios::binary);
-        std::vector<float> samples;
-        char pair[2];
-        while (in.read(pair, 2))
-            samples.push_back(static_cast<float>(static_cast<std::int16_t>(
-                                  static_cast<std::uint8_t>(pair[0]) | static_cast<std::uint8_t>(pair[1]) << 8))
-                              / 32768.0f);
-        return samples;
-    }
-
-    std::vector<float> recorded()
-    {
-        m_recorder.stop();
-        return recordedSoFar();
-    }
+    std::vector<float> recordedSoFar() const { return m_recorder.soFar(); }
+    std::vector<float> recorded() { return m_recorder.stop(); }
 
 private:
     // The daemon's own configuration, beside the system's: the graph's rate
@@ -211,14 +172,7 @@ private:
     {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline && !server.exited()) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            path.copy(address.sun_path, sizeof address.sun_path - 1);
-            const bool ok = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-            if (fd >= 0)
-                ::close(fd);
-            if (ok)
+            if (acceptsConnections(path))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -230,7 +184,7 @@ private:
     ChildProcess m_daemon;
     ChildProcess m_sessionManager;
     ChildProcess m_pulse;
-    ChildProcess m_recorder;
+    SinkMonitor m_recorder;
     std::optional<ScopedEnvironmentVariable> m_runtimeVariable;
     std::optional<ScopedEnvironmentVariable> m_remoteVariable;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "doubles/childprocess.h"
+#include "doubles/sinkmonitor.h"
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace zembrak::test {
 
@@ -82,62 +80,17 @@ public:
     void stop() { m_server.stop(); }
 
     // Starts recording what the null sink plays (its monitor), 48 kHz mono
-    // signed 16-bit, into a file, and waits until the first samples arrive;
-    // recorded() stops and answers the samples.
-    std::string startRecording()
-    {
-        const std::string parec = ChildProcess::find("parec");
-        if (parec.empty())
-            return "parec is not installed (Debian package pulseaudio-utils)";
-        if (!m_recorder.start({parec, "--server=unix:" + socket(), std::string("--device=") + kSink + ".monitor",
-                               "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=20",
-                               m_dir + "/recorded.raw"},
-                              m_dir + "/parec.log"))
-            return "parec could not be started";
-        // parec takes a moment to connect: wait for its first samples.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::error_code noFile;
-        while (std::filesystem::file_size(m_dir + "/recorded.raw", noFile) == 0 || noFile) {
-            if (m_recorder.exited())
-                return "parec stopped at once: " + lastLineOf(m_dir + "/parec.log");
-            if (std::chrono::steady_clock::now() > deadline)
-                return "parec recorded nothing: " + lastLineOf(m_dir + "/parec.log");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return {};
-    }
-
-    std::vector<float> recorded()
-    {
-        m_recorder.stop();
-        std::ifstream in(m_dir + "/recorded.raw", std::ios::binary);
-        std::vector<float> samples;
-        char pair[2];
-        while (in.read(pair, 2))
-            samples.push_back(static_cast<float>(static_cast<std::int16_t>(
-                                  static_cast<std::uint8_t>(pair[0]) | static_cast<std::uint8_t>(pair[1]) << 8))
-                              / 32768.0f);
-        return samples;
-    }
+    // signed 16-bit, and waits until the first samples arrive; recorded()
+    // stops and answers the samples.
+    std::string startRecording() { return m_recorder.start(socket(), kSink, m_dir); }
+    std::vector<float> recorded() { return m_recorder.stop(); }
 
 private:
-    bool takesConnections() const
-    {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::string path = socket();
-        path.copy(address.sun_path, sizeof address.sun_path - 1);
-        const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return ok;
-    }
+    bool takesConnections() const { return acceptsConnections(socket()); }
 
     std::string m_dir;
     ChildProcess m_server;
-    ChildProcess m_recorder;
+    SinkMonitor m_recorder;
     std::optional<ScopedEnvironmentVariable> m_serverVariable;
     std::optional<ScopedEnvironmentVariable> m_configVariable;
 };

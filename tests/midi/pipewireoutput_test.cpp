@@ -6,14 +6,13 @@
 #include "doubles/pipewirepeer.h"
 #include "doubles/pulseserver.h"
 #include "midi/fluidsynthengine.h"
-#include "renderedaudio.h"
+#include "outputchecks.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <functional>
+#include <optional>
 #include <thread>
 
 namespace zembrak {
@@ -28,33 +27,9 @@ FluidSynthEngine::Config pipewireOnly()
     return config;
 }
 
-bool within(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
-bool loud(float s)
-{
-    return std::abs(s) > 0.01f;
-}
-
-// The pitch of the first 250 ms that were heard, or 0 when nothing was.
-double heardPitch(const std::vector<float>& samples)
-{
-    const auto first = std::find_if(samples.begin(), samples.end(), loud);
-    if (first == samples.end())
-        return 0;
-    test::RenderedAudio heard;
-    heard.sampleRate = 48000;
-    heard.samples.assign(first, std::min(samples.end(), first + 12000));
-    return heard.fundamentalHz();
-}
+using test::heardPitch;
+using test::loud;
+using test::within;
 
 // The synthesiser is made at the graph's rate, whatever the configured one,
 // and the reported cycle is the graph's: asked for 100 frames, the graph
@@ -80,8 +55,6 @@ TEST(PipeWireOutput, PlaysAtTheGraphsRateAndReportsItsCycle)
     engine.send({{0x80, 69, 0}, 3});
 }
 
-// In silence the output stops rendering; a note wakes it, is heard whole at
-// its pitch, and once it has died away the output rests again.
 TEST(PipeWireOutput, RestsInSilenceAndWakesForTheNextNote)
 {
     test::PipeWirePeer peer;
@@ -89,27 +62,7 @@ TEST(PipeWireOutput, RestsInSilenceAndWakesForTheNextNote)
         GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
     if (const std::string whyNot = peer.startRecording(); !whyNot.empty())
         GTEST_SKIP() << "The daemon runs but its sink cannot be recorded: " << whyNot;
-    FluidSynthEngine::Config config = pipewireOnly();
-    config.restAfterSeconds = 0.2;
-    FluidSynthEngine engine(config);
-    ASSERT_TRUE(engine.start()) << engine.error();
-    ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";
-
-    engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
-    EXPECT_FALSE(engine.outputResting());
-    std::this_thread::sleep_for(600ms);
-    EXPECT_FALSE(engine.outputResting()) << "rested while a note sounded";
-    engine.send({{0x80, 69, 0}, 3});
-    EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested after the note";
-    const std::vector<float> samples = peer.recorded();
-
-    const auto first = std::find_if(samples.begin(), samples.end(), loud);
-    ASSERT_NE(first, samples.end()) << "the sink heard nothing in " << samples.size() << " samples";
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
-    // Held for 600 ms: a note cut short by the rest, or one rendered late in
-    // pieces, would not last as long.
-    EXPECT_GT(std::distance(first, last.base()), 48000 * 55 / 100);
-    EXPECT_NEAR(heardPitch(samples), 440.0, 11.0);
+    test::expectRestsAndWakesForANote(pipewireOnly(), [&] { return peer.recorded(); });
 }
 
 // The daemon goes away under a playing synthesiser: nothing blocks or is

@@ -4,14 +4,11 @@
 #include "doubles/pulseserver.h"
 #include "midi/fluidsynthengine.h"
 #include "midi/pulseoutput.h"
-#include "renderedaudio.h"
+#include "outputchecks.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <functional>
 #include <thread>
 
 namespace zembrak {
@@ -45,19 +42,6 @@ TEST(PulseOutput, ReportsTheRequestAndBufferItPlaysWith)
     EXPECT_NEAR(latency.periodMs(), 4.0, 0.01);
 }
 
-bool within(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
-// In silence the output stops rendering; a note wakes it, is heard whole at
-// its pitch, and once it has died away the output rests again.
 TEST(PulseOutput, RestsInSilenceAndWakesForTheNextNote)
 {
     test::PulseServer server;
@@ -65,30 +49,7 @@ TEST(PulseOutput, RestsInSilenceAndWakesForTheNextNote)
         GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
     if (const std::string whyNot = server.startRecording(); !whyNot.empty())
         GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
-    FluidSynthEngine::Config config = pulseOnly();
-    config.restAfterSeconds = 0.2;
-    FluidSynthEngine engine(config);
-    ASSERT_TRUE(engine.start()) << engine.error();
-    ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";
-
-    engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
-    EXPECT_FALSE(engine.outputResting());
-    std::this_thread::sleep_for(600ms);
-    EXPECT_FALSE(engine.outputResting()) << "rested while a note sounded";
-    engine.send({{0x80, 69, 0}, 3});
-    EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested after the note";
-    const std::vector<float> samples = server.recorded();
-
-    const auto loud = std::find_if(samples.begin(), samples.end(), [](float s) { return std::abs(s) > 0.01f; });
-    ASSERT_NE(loud, samples.end()) << "the sink heard nothing in " << samples.size() << " samples";
-    const auto lastLoud = std::find_if(samples.rbegin(), samples.rend(), [](float s) { return std::abs(s) > 0.01f; });
-    // Held for 600 ms: a note cut short by the rest, or one rendered late in
-    // pieces, would not last as long.
-    EXPECT_GT(std::distance(loud, lastLoud.base()), 48000 * 55 / 100);
-    test::RenderedAudio heard;
-    heard.sampleRate = 48000;
-    heard.samples.assign(loud, std::min(samples.end(), loud + 12000));
-    EXPECT_NEAR(heard.fundamentalHz(), 440.0, 11.0);
+    test::expectRestsAndWakesForANote(pulseOnly(), [&] { return server.recorded(); });
 }
 
 TEST(PulseOutput, ServerThatGoesAwayLeavesAQuietSynthesiserThatStillCloses)

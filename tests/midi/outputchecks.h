@@ -1,0 +1,76 @@
+#pragma once
+// What the tests of the built-in synthesiser's server outputs (PulseAudio,
+// PipeWire) check alike, against a server of their own whose sink they record.
+
+#include "midi/fluidsynthengine.h"
+#include "renderedaudio.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace zembrak::test {
+
+inline bool within(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+inline bool loud(float s)
+{
+    return std::abs(s) > 0.01f;
+}
+
+// The pitch of the first 250 ms that were heard (48 kHz), or 0 when nothing was.
+inline double heardPitch(const std::vector<float>& samples)
+{
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    if (first == samples.end())
+        return 0;
+    RenderedAudio heard;
+    heard.sampleRate = 48000;
+    heard.samples.assign(first, std::min(samples.end(), first + 12000));
+    return heard.fundamentalHz();
+}
+
+// In silence the output stops rendering; a note wakes it, is heard whole at
+// its pitch, and once it has died away the output rests again. `recorded`
+// stops the recording of the sink and answers it.
+inline void expectRestsAndWakesForANote(FluidSynthEngine::Config config,
+                                        const std::function<std::vector<float>()>& recorded)
+{
+    using namespace std::chrono_literals;
+    config.restAfterSeconds = 0.2;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";
+
+    engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
+    EXPECT_FALSE(engine.outputResting());
+    std::this_thread::sleep_for(600ms);
+    EXPECT_FALSE(engine.outputResting()) << "rested while a note sounded";
+    engine.send({{0x80, 69, 0}, 3});
+    EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested after the note";
+    const std::vector<float> samples = recorded();
+
+    const auto first = std::find_if(samples.begin(), samples.end(), loud);
+    ASSERT_NE(first, samples.end()) << "the sink heard nothing in " << samples.size() << " samples";
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+    // Held for 600 ms: a note cut short by the rest, or one rendered late in
+    // pieces, would not last as long.
+    EXPECT_GT(std::distance(first, last.base()), 48000 * 55 / 100);
+    EXPECT_NEAR(heardPitch(samples), 440.0, 11.0);
+}
+
+} // namespace zembrak::test
