@@ -4,24 +4,10 @@
 // the heap in use afterwards must not have grown with the count. This sees
 // what is lost and also what is kept but never used again (a window loaded
 // at each opening and only hidden), which a leak checker does not.
+#include "heapinuse.h"
 #include "panelactions.h"
 
 #include <QTimer>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEMBRAK_HEAP_FROM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEMBRAK_HEAP_FROM_ASAN 1
-#endif
-#endif
-
-#ifdef ZEMBRAK_HEAP_FROM_ASAN
-// Part of every ASan runtime; GCC ships no header that declares it.
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 #include <functional>
 
@@ -29,17 +15,6 @@ using namespace zembrak;
 using namespace zembrak::test;
 
 namespace {
-
-// Bytes the program holds on the heap now (ASan keeps its own heap).
-long long heapInUse()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-#ifdef ZEMBRAK_HEAP_FROM_ASAN
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<long long>(::mallinfo2().uordblks);
-#endif
-}
 
 // The doubles keep a log of everything; emptied between uses so that only
 // the program's own memory is measured.

@@ -27,6 +27,7 @@
 // A run depends on its seed alone: time is virtual for the recordings (the
 // sleeps of playback are real), and the actions come one per pass of the
 // event loop, so "--seed S --actions N" replays a run up to action N.
+#include "heapinuse.h"
 #include "instrumentpicking.h"
 #include "monkeyfiles.h"
 #include "monkeyparts.h"
@@ -61,33 +62,11 @@
 #include <cstring>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEMBRAK_HEAP_FROM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEMBRAK_HEAP_FROM_ASAN 1
-#endif
-#endif
-#ifdef ZEMBRAK_HEAP_FROM_ASAN
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 using namespace zembrak;
 using namespace zembrak::monkey;
+using zembrak::test::heapInUse;
 
 namespace {
-
-long long heapInUse()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-#ifdef ZEMBRAK_HEAP_FROM_ASAN
-    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<long long>(::mallinfo2().uordblks);
-#endif
-}
 
 long peakRssKiB()
 {
