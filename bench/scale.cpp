@@ -11,10 +11,14 @@
 //   all 36 keys (on a sustaining organ) and the 12 keypad drums held for a
 //     minute on the sound server: the sink's monitor recorded for the whole
 //     minute, every silent stretch of 5 ms or more counted as a gap, and the
-//     server's underruns counted (target: none).
+//     server's underruns counted (target: none); and the same minute
+//     rendered by the synthesiser alone, in the output's 256-frame blocks:
+//     gaps in what it rendered, and the CPU time of its slowest block against
+//     the 5.3 ms the block lasts (what the program itself owes; the rest of
+//     a gap heard at the sink is the machine's or the server's).
 //
 // Usage: zembrak_scale [--files N] [--records N] [--hold SECONDS] [--server-log PATH] [--only NAME]
-// NAME is one of list, recording, hold. "hold" needs a PulseAudio server
+// NAME is one of list, recording, hold, render. "hold" needs a PulseAudio server
 // (scripts/bench starts one with a null sink and points PULSE_SERVER at it).
 #include "doubles/fakeclock.h"
 #include "doubles/manualtime.h"
@@ -43,7 +47,9 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <cstring>
 #include <thread>
 
@@ -344,6 +350,64 @@ void holdBench(double seconds, const std::string& serverLog)
     printResult("36 keys + 12 drums held " + std::to_string(int(seconds)) + " s: gaps", {double(gaps)}, "", extra);
 }
 
+// The 48 notes of holdBench rendered without a sound server, block by block
+// as an output renders them.
+void renderHoldBench(double seconds)
+{
+    FluidSynthEngine::Config config;
+    config.renderOnly = true;
+    FluidSynthEngine synthesiser(config);
+    if (!synthesiser.start()) {
+        std::printf("render: the synthesiser did not start: %s\n", synthesiser.error().c_str());
+        std::exit(1);
+    }
+    synthesiser.send({{0xC0, 0x13, 0}, 2});
+    for (int i = 0; i < 36; ++i)
+        synthesiser.send({{0x90, std::uint8_t(firstPianoNote + i), 100}, 3});
+    for (std::uint8_t note : drumKeyNotes)
+        synthesiser.send({{0x99, note, 127}, 3});
+
+    constexpr int kBlock = 256;
+    const double rate = synthesiser.latency().sampleRate;
+    const double blockMs = kBlock * 1000.0 / rate;
+    std::vector<float> left(kBlock), right(kBlock);
+    std::vector<double> costs;
+    long silentRun = 0, gaps = 0, slowestBlock = 0;
+    bool started = false;
+    const long blocks = long(seconds * rate / kBlock);
+    for (long b = 0; b < blocks; ++b) {
+        timespec before{}, after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+        synthesiser.render(left.data(), right.data(), kBlock);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        costs.push_back(double(after.tv_sec - before.tv_sec) * 1e3 + double(after.tv_nsec - before.tv_nsec) / 1e6);
+        if (costs.back() > costs[std::size_t(slowestBlock)])
+            slowestBlock = b;
+        for (int i = 0; i < kBlock; ++i) {
+            const bool silent = std::fabs(left[std::size_t(i)]) < 1e-4f && std::fabs(right[std::size_t(i)]) < 1e-4f;
+            if (!started) {
+                started = !silent;
+                continue;
+            }
+            if (silent) {
+                ++silentRun;
+            } else {
+                gaps += silentRun >= long(rate / 200);
+                silentRun = 0;
+            }
+        }
+    }
+    gaps += silentRun >= long(rate / 200);
+    std::sort(costs.begin(), costs.end());
+    char extra[240];
+    std::snprintf(extra, sizeof extra,
+                  "block of %.2f ms rendered in: median %.3f ms, p99 %.3f ms, slowest %.3f ms of CPU (block %ld); "
+                  "target 0",
+                  blockMs, costs[costs.size() / 2], costs[costs.size() * 99 / 100], costs.back(), slowestBlock);
+    printResult("36 keys + 12 drums rendered " + std::to_string(int(seconds)) + " s: gaps", {double(gaps)}, "",
+                extra);
+}
+
 } // namespace
 } // namespace zembrak::bench
 
@@ -372,6 +436,8 @@ int main(int argc, char** argv)
         zembrak::bench::listBench(files);
     if (only.empty() || only == "recording")
         zembrak::bench::recordingBench(records);
+    if (only.empty() || only == "render")
+        zembrak::bench::renderHoldBench(hold);
     if (only.empty() || only == "hold")
         zembrak::bench::holdBench(hold, serverLog);
     return 0;
