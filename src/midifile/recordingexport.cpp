@@ -1,6 +1,7 @@
 #include "midifile/recordingexport.h"
 
 #include "midi/vbmidi.h"
+#include "midifile/fileplayerhost.h"
 #include "midifile/performance.h"
 #include "play/keyboardengine.h"
 #include "recorder/player.h"
@@ -58,39 +59,6 @@ public:
     }
 };
 
-class NoSurface : public KeyboardSurface {
-public:
-    void focusKey(int) override {}
-    void focusOffscreenButton() override {}
-    void setDrumIndicator(int, std::uint32_t) override {}
-};
-
-// One pass over one file, keys through the keyboard engine, drums straight
-// to the port: what the window does while it plays.
-class ExportHost : public PlayerHost {
-public:
-    ExportHost(KeyboardEngine& engine, VBMIDI& port, std::string path)
-        : m_engine(engine), m_port(port), m_path(std::move(path)) {}
-
-    int entryCount() override { return 1; }
-    int selectedIndex() override { return 0; }
-    std::string entryPath(int) override { return m_path; }
-    void keyDown(int keyCode) override { m_engine.Form_KeyDown(static_cast<std::int16_t>(keyCode), 1); }
-    void keyUp(int keyCode) override { m_engine.Form_KeyUp(static_cast<std::int16_t>(keyCode), 1); }
-    void noteOn(int channel, int note, int velocity) override
-    {
-        m_port.NoteOn(static_cast<std::int16_t>(channel), static_cast<std::int16_t>(note),
-                      static_cast<std::int16_t>(velocity));
-    }
-    bool loopOn() override { return false; }
-    void setPlaying(bool) override {}
-
-private:
-    KeyboardEngine& m_engine;
-    VBMIDI& m_port;
-    std::string m_path;
-};
-
 } // namespace
 
 RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity)
@@ -105,10 +73,10 @@ RecordingExport exportRecording(const std::string& recordingPath, int program, i
     KeptMessages boxes;
     VBMIDI port(output, boxes);
     port.OpenMidiOut();
-    NoSurface surface;
+    NoKeyboardSurface surface;
     KeyboardEngine engine(port, surface);
     engine.velocity = static_cast<std::int16_t>(velocity);
-    ExportHost host(engine, port, recordingPath);
+    FilePlayerHost host(engine, port, recordingPath);
     Player player(host, time, boxes);
 
     output.messages.push_back({0, 0xC0u | static_cast<std::uint32_t>(program) << 8});

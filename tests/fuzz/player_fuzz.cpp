@@ -12,6 +12,7 @@
 #include "doubles/recordingmidioutput.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "memoryfile.h"
+#include "midifile/fileplayerhost.h"
 #include "midi/vbmidi.h"
 #include "play/keyboardengine.h"
 #include "recorder/player.h"
@@ -24,41 +25,6 @@
 namespace {
 
 using namespace zembrak;
-
-class NoSurface : public KeyboardSurface {
-public:
-    void focusKey(int) override {}
-    void focusOffscreenButton() override {}
-    void setDrumIndicator(int, std::uint32_t) override {}
-};
-
-// What the window's host does: keys through the keyboard engine, drums
-// straight to the port.
-class EngineHost : public PlayerHost {
-public:
-    EngineHost(KeyboardEngine& engine, VBMIDI& port, std::string path)
-        : m_engine(engine), m_port(port), m_path(std::move(path)) {}
-
-    int passesLeft = 2;
-
-    int entryCount() override { return 1; }
-    int selectedIndex() override { return 0; }
-    std::string entryPath(int) override { return m_path; }
-    void keyDown(int keyCode) override { m_engine.Form_KeyDown(static_cast<std::int16_t>(keyCode), 1); }
-    void keyUp(int keyCode) override { m_engine.Form_KeyUp(static_cast<std::int16_t>(keyCode), 1); }
-    void noteOn(int channel, int note, int velocity) override
-    {
-        m_port.NoteOn(static_cast<std::int16_t>(channel), static_cast<std::int16_t>(note),
-                      static_cast<std::int16_t>(velocity));
-    }
-    bool loopOn() override { return --passesLeft > 0; }
-    void setPlaying(bool) override {}
-
-private:
-    KeyboardEngine& m_engine;
-    VBMIDI& m_port;
-    std::string m_path;
-};
 
 [[noreturn]] void fail(const char* what, unsigned value = 0)
 {
@@ -79,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::RecordingEventPump pump(&time);
     VBMIDI port(midi, boxes);
     port.OpenMidiOut();
-    NoSurface surface;
+    NoKeyboardSurface surface;
     KeyboardEngine engine(port, surface);
-    EngineHost host(engine, port, path);
+    FilePlayerHost host(engine, port, path, 2);  // the loop switch on: two passes
     Player player(host, pump, boxes);
 
     // At pump number size % 5 (none for 0): nothing, a stop request, or the
