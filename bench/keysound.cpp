@@ -20,7 +20,7 @@
 // output asks for.
 // The synthesiser runs with the real-time rights this user has; with
 // --no-realtime it runs as for a user who has none (the usual desktop user).
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 #include "midi/systemmidioutput.h"
 #include "noexternalports.h"
 #include "stats.h"

@@ -10,12 +10,13 @@
 //     waits, per record.
 // Each is repeated (--benchmark_repetitions); the summary at the end gives the
 // median and range of the repetitions in the RESULT format of stats.h.
+#include "audio/fluidsynthengine.h"
 #include "doubles/fakeclock.h"
 #include "doubles/manualtime.h"
 #include "doubles/recordingeventpump.h"
 #include "doubles/scriptedmessageboxes.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/systemmidioutput.h"
+#include "noexternalports.h"
 #include "play/keytables.h"
 #include "recorder/player.h"
 #include "recorder/recordlines.h"
@@ -24,7 +25,6 @@
 #include "shell/frmpiano.h"
 #include "shell/qteventpump.h"
 #include "shell/systemclock.h"
-#include "noexternalports.h"
 #include "stats.h"
 #include "windowfixture.h"
 

@@ -9,10 +9,10 @@
 //   flood: 20,000 messages in one second from another JACK client into the
 //     main window's real input; what arrives, how long the last takes, and how
 //     late a 10 ms timer of the window's event loop runs meanwhile.
+#include "audio/fluidsynthengine.h"
 #include "doubles/jackmidisender.h"
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmessageboxes.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/midiinputrouter.h"
 #include "midi/rtmidiinputs.h"
 #include "midi/systemmidioutput.h"

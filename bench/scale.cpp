@@ -20,11 +20,11 @@
 // Usage: zembrak_scale [--files N] [--records N] [--hold SECONDS] [--server-log PATH] [--only NAME]
 // NAME is one of list, recording, hold, render. "hold" needs a PulseAudio server
 // (scripts/bench starts one with a null sink and points PULSE_SERVER at it).
+#include "audio/fluidsynthengine.h"
 #include "doubles/fakeclock.h"
 #include "doubles/manualtime.h"
 #include "doubles/recordingeventpump.h"
 #include "doubles/scriptedmessageboxes.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/systemmidioutput.h"
 #include "monkeyfiles.h"
 #include "noexternalports.h"

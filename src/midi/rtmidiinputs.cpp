@@ -1,6 +1,6 @@
 #include "midi/rtmidiinputs.h"
 
-#include "midi/librarylog.h"
+#include "audio/librarylog.h"
 #include "midi/rtmidisupport.h"
 
 #include <RtMidi.h>

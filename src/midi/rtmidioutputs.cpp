@@ -1,6 +1,6 @@
 #include "midi/rtmidioutputs.h"
 
-#include "midi/librarylog.h"
+#include "audio/librarylog.h"
 #include "midi/rtmidisupport.h"
 
 #include <utility>

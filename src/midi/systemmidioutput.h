@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/fluidsynthengine.h"
 #include "midi/externalmidiports.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/midioutput.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 #include "song/sequencer.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // Start routine: read the temporary folder, build the services, show the
 // main window (which runs its load sequence) and wait for events.
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 #include "midi/rtmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"

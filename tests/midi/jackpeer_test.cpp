@@ -1,7 +1,7 @@
+#include "audio/fluidsynthengine.h"
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "midi/devicemenu.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 #include "midi/vbmidi.h"

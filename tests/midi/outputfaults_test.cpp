@@ -2,15 +2,15 @@
 // no SoundFont. The port says so once ("Open MIDI Out failed" with the
 // reason), the program plays on silently, and choosing the device again once
 // the cause is gone gives sound.
+#include "audio/fluidsynthengine.h"
+#include "audio/renderedaudio.h"
 #include "doubles/jackpeer.h"
 #include "doubles/pulseserver.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "doubles/scriptedmidiports.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 #include "midi/vbmidi.h"
-#include "renderedaudio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "audio/renderedaudio.h"
 #include "doubles/scriptedmidiports.h"
 #include "midi/systemmidioutput.h"
-#include "renderedaudio.h"
 
 #include <gtest/gtest.h>
 

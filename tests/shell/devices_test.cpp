@@ -1,7 +1,7 @@
+#include "audio/fluidsynthengine.h"
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmidiports.h"
 #include "instrumentpicking.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 

@@ -32,8 +32,8 @@
 #include "monkeyfiles.h"
 #include "monkeyparts.h"
 
+#include "audio/fluidsynthengine.h"
 #include "midi/externalmidiports.h"
-#include "midi/fluidsynthengine.h"
 #include "midi/systemmidioutput.h"
 #include "play/keytables.h"
 #include "recorder/player.h"
@@ -42,8 +42,8 @@
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
-#include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"
+#include "shell/picturebox.h"
 #include "shell/twips.h"
 
 #include <QApplication>

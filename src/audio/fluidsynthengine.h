@@ -1,7 +1,7 @@
 #pragma once
 
-#include "midi/pipewireoutput.h"
-#include "midi/pulseoutput.h"
+#include "audio/pipewireoutput.h"
+#include "audio/pulseoutput.h"
 #include "midi/shortmessage.h"
 
 #include <fluidsynth.h>

@@ -1,4 +1,4 @@
-#include "midi/pipewireoutput.h"
+#include "audio/pipewireoutput.h"
 
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "midi/pulseoutput.h"
+#include "audio/pulseoutput.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>

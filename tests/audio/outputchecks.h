@@ -2,7 +2,7 @@
 // What the tests of the built-in synthesiser's server outputs (PulseAudio,
 // PipeWire) check alike, against a server of their own whose sink they record.
 
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 #include "renderedaudio.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 #include "renderedaudio.h"
 
 #include <gtest/gtest.h>

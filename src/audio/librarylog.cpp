@@ -1,4 +1,4 @@
-#include "midi/librarylog.h"
+#include "audio/librarylog.h"
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>

@@ -3,9 +3,9 @@
 // rate it plays at, a note heard at its pitch, resting in silence and waking,
 // a daemon that goes away and comes back, and the order in which the outputs
 // are tried.
+#include "audio/fluidsynthengine.h"
 #include "doubles/pipewirepeer.h"
 #include "doubles/pulseserver.h"
-#include "midi/fluidsynthengine.h"
 #include "outputchecks.h"
 
 #include <gtest/gtest.h>

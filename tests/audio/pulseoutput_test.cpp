@@ -1,9 +1,9 @@
 // The built-in synthesiser's own PulseAudio output, against a server of the
 // test's own: the buffer it asks for, resting in silence, and a server that
 // goes away under it. (Rendering kept up for a song: builtinsequencer_test.)
+#include "audio/fluidsynthengine.h"
+#include "audio/pulseoutput.h"
 #include "doubles/pulseserver.h"
-#include "midi/fluidsynthengine.h"
-#include "midi/pulseoutput.h"
 #include "outputchecks.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "midi/fluidsynthengine.h"
+#include "audio/fluidsynthengine.h"
 
-#include "midi/librarylog.h"
+#include "audio/librarylog.h"
 
 #include <SDL.h>
 
