@@ -11,7 +11,19 @@ namespace {
 
 constexpr std::uint8_t kNoteOff = 0x80;
 constexpr std::uint8_t kNoteOn = 0x90;
+constexpr std::uint8_t kControlChange = 0xB0;
 constexpr std::uint8_t kReleaseVelocity = 64;
+constexpr std::uint8_t kAllSoundOff = 120;
+constexpr std::uint8_t kResetAllControllers = 121;
+constexpr std::uint8_t kAllNotesOff = 123;
+// Sustain, sostenuto and soft: down from 64 up.
+constexpr std::array<int, 3> kPedals = {64, 66, 67};
+constexpr std::uint8_t kPedalDown = 64;
+
+bool isPedal(int controller)
+{
+    return controller == 64 || controller == 66 || controller == 67;
+}
 
 struct Unpacked {
     std::uint8_t status;
@@ -61,6 +73,15 @@ std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messa
     auto trackOf = [&](int channel) -> SmfTrack& { return tracks[oneTrack ? 0 : static_cast<std::size_t>(channel)]; };
 
     std::array<std::bitset<128>, 16> sounding;
+    std::array<std::bitset<128>, 16> pedalsDown;
+    auto endNotes = [&](int channel, std::uint32_t tick) {
+        auto& notes = sounding[static_cast<std::size_t>(channel)];
+        for (std::uint8_t note = 0; note < 128; ++note) {
+            if (notes.test(note))
+                trackOf(channel).message(tick, static_cast<std::uint8_t>(kNoteOff | channel), note, kReleaseVelocity);
+        }
+        notes.reset();
+    };
     std::int64_t previousMs = 0;
     for (const TimedMessage& timed : messages) {
         Unpacked m{};
@@ -82,14 +103,26 @@ std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messa
             if (!notes.test(m.data1))
                 continue;
             notes.reset(m.data1);
+        } else if (kind == kControlChange) {
+            // All Sound Off and All Notes Off end the notes they silence
+            // where they silence them, so that a reader finds them ended.
+            if (m.data1 == kAllSoundOff || m.data1 == kAllNotesOff)
+                endNotes(channel, tick);
+            if (isPedal(m.data1))
+                pedalsDown[static_cast<std::size_t>(channel)].set(m.data1, m.data2 >= kPedalDown);
+            else if (m.data1 == kResetAllControllers)
+                for (const int pedal : kPedals)
+                    pedalsDown[static_cast<std::size_t>(channel)].reset(static_cast<std::size_t>(pedal));
         }
         track.message(tick, m.status, m.data1, m.data2);
     }
+    // Whatever still sounds or is held ends with the file.
     for (int channel = 0; channel < 16; ++channel) {
-        for (std::uint8_t note = 0; note < 128; ++note) {
-            if (sounding[static_cast<std::size_t>(channel)].test(note))
-                trackOf(channel).message(endTick, static_cast<std::uint8_t>(kNoteOff | channel), note,
-                                         kReleaseVelocity);
+        endNotes(channel, endTick);
+        for (const int pedal : kPedals) {
+            if (pedalsDown[static_cast<std::size_t>(channel)].test(static_cast<std::size_t>(pedal)))
+                trackOf(channel).message(endTick, static_cast<std::uint8_t>(kControlChange | channel),
+                                         static_cast<std::uint8_t>(pedal), 0);
         }
     }
 

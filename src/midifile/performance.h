@@ -39,7 +39,10 @@ std::uint32_t ticksForMs(std::int64_t ms);
 //   first, at the same tick (what a synthesiser does when a key is struck
 //   again);
 // - a note-off (or note-on of velocity 0) for a note not sounding is left out;
-// - notes still sounding at endMs end there, where the tracks end.
+// - All Sound Off and All Notes Off (controllers 120, 123) end the notes
+//   of their channel at their tick;
+// - notes still sounding at endMs end there, where the tracks end, and
+//   pedals still down there (64, 66, 67) are let up.
 // Anything that is not a channel message with 7-bit data is left out.
 std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messages, std::int64_t endMs,
                                           PerformanceLayout layout);

@@ -1,7 +1,12 @@
 #include "midifile/take.h"
 
-#include <bitset>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zembrak {
 
@@ -14,15 +19,42 @@ std::int64_t steadyMs()
         .count();
 }
 
-std::uint32_t pack(int status, int data1, int data2 = 0)
+std::int64_t epochMs()
 {
-    return static_cast<std::uint32_t>(status) | static_cast<std::uint32_t>(data1) << 8 |
-           static_cast<std::uint32_t>(data2) << 16;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+constexpr std::string_view kMemoryPrefix = "memory:";
+
+bool isSoundingNote(std::uint32_t message)
+{
+    return (message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) > 0 && ((message >> 16) & 0xFF) <= 127 &&
+           ((message >> 8) & 0xFF) <= 127;
 }
 
 } // namespace
 
-Take::Take(Now now) : m_now(now ? std::move(now) : Now(steadyMs)) {}
+Take::Take(Now now) : m_now(now ? std::move(now) : Now(steadyMs)), m_wallNow(epochMs) {}
+
+Take::~Take()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_writer.joinable())
+        m_writer.join();
+    flush();
+    const std::lock_guard io(m_io);
+    const std::lock_guard lock(m_mutex);
+    if (m_current)
+        m_current->file.close();
+    for (const JournalPtr& journal : m_recent)
+        journal->file.close();
+}
 
 void Take::setClock(Now now)
 {
@@ -30,36 +62,142 @@ void Take::setClock(Now now)
     m_now = now ? std::move(now) : Now(steadyMs);
 }
 
-void Take::apply(State& state, std::uint32_t message)
+void Take::setWallClock(Now now)
 {
-    const int status = static_cast<int>(message & 0xFF);
-    const int data1 = static_cast<int>((message >> 8) & 0xFF);
-    const int data2 = static_cast<int>((message >> 16) & 0xFF);
-    if (status < 0x80 || status > 0xEF || data1 > 127 || data2 > 127)
-        return;
-    ChannelState& channel = state[static_cast<std::size_t>(status & 0x0F)];
-    switch (status & 0xF0) {
-    case 0xB0:
-        if (data1 < 120)
-            channel.controllers[static_cast<std::size_t>(data1)] = static_cast<std::int16_t>(data2);
-        break;
-    case 0xC0:
-        channel.program = static_cast<std::int16_t>(data1);
-        break;
-    case 0xE0:
-        channel.pitchBend = data1 | data2 << 7;
-        break;
-    default:
-        break;
-    }
+    const std::lock_guard lock(m_mutex);
+    m_wallNow = now ? std::move(now) : Now(epochMs);
 }
 
-void Take::dropOld(std::int64_t now)
+std::string Take::keepIn(const std::string& folder, TakeLimits limits)
 {
-    while (!m_entries.empty() &&
-           (m_entries.size() > kMaxMessages || now - m_entries.front().ms > kKeepMs)) {
-        apply(m_dropped, m_entries.front().message);
-        m_entries.pop_front();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    struct stat info {};
+    std::string problem;
+    if (error)
+        problem = folder + ": " + error.message();
+    else if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        problem = folder + ": It is not a folder";
+    else if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        problem = folder + ": Permission denied";
+    std::int64_t now = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_limits = limits;
+        if (!problem.empty())
+            return problem;
+        m_folder = folder;
+        now = m_wallNow();
+        if (!m_writer.joinable())
+            m_writer = std::thread([this] { writerLoop(); });
+    }
+    // What is played is the user's own: nobody else reads the folder.
+    ::chmod(folder.c_str(), 0700);
+    pruneStoredTakes(folder, limits, now, {});
+    return {};
+}
+
+TakeLimits Take::limits()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_limits;
+}
+
+bool Take::keptOnDisk()
+{
+    const std::lock_guard lock(m_mutex);
+    return !m_folder.empty();
+}
+
+void Take::sync()
+{
+    flush();
+    const std::lock_guard io(m_io);
+    const std::lock_guard lock(m_mutex);
+    if (m_current)
+        m_current->file.sync();
+}
+
+bool Take::anyKeyHeld() const
+{
+    return std::any_of(m_held.begin(), m_held.end(), [](const auto& notes) { return notes.any(); });
+}
+
+void Take::follow(std::uint32_t message)
+{
+    m_state.apply(message);
+    const int status = static_cast<int>(message & 0xFF);
+    const auto channel = static_cast<std::size_t>(status & 0x0F);
+    const auto note = static_cast<std::size_t>((message >> 8) & 0x7F);
+    // Drums (channel 9) are struck, not held: a pad sends no note-off.
+    if (channel == 9)
+        return;
+    if (isSoundingNote(message))
+        m_held[channel].set(note);
+    else if ((status & 0xF0) == 0x80 || (status & 0xF0) == 0x90)
+        m_held[channel].reset(note);
+    else if ((status & 0xF0) == 0xB0 && (((message >> 8) & 0xFF) == 120 || ((message >> 8) & 0xFF) == 123))
+        m_held[channel].reset();
+}
+
+void Take::appendLine(std::int64_t ms, std::uint32_t message)
+{
+    const std::size_t before = m_current->unwritten.size();
+    appendTakeJournalLine(m_current->unwritten, ms, message);
+    m_current->bytes += m_current->unwritten.size() - before;
+}
+
+void Take::startTake(std::int64_t now)
+{
+    endTake();
+    auto journal = std::make_shared<Journal>();
+    journal->startedEpochMs = m_wallNow();
+    journal->startMs = now;
+    journal->lastMs = now;
+    ++m_count;
+    if (!m_folder.empty()) {
+        // Named by its start, this process and its number in it: no two
+        // takes of any run share a name.
+        journal->id = m_folder + std::to_string(journal->startedEpochMs) + "-" + std::to_string(::getpid()) + "-"
+                      + std::to_string(m_count) + ".take";
+        journal->onDisk = true;
+    } else {
+        journal->id = std::string(kMemoryPrefix) + std::to_string(m_count);
+    }
+    journal->unwritten = takeJournalHeader(journal->startedEpochMs);
+    journal->bytes = journal->unwritten.size();
+    m_current = std::move(journal);
+    for (const std::uint32_t message : m_state.replay())
+        appendLine(0, message);
+}
+
+void Take::endTake()
+{
+    if (!m_current)
+        return;
+    m_current->ended = true;
+    m_recent.push_back(std::move(m_current));
+    m_current.reset();
+    trimMemory();
+    m_wake.notify_all();
+}
+
+// Ended takes in memory within the bounds; those on disk are the folder's
+// business (pruneStoredTakes).
+void Take::trimMemory()
+{
+    std::uint64_t total = 0;
+    for (const JournalPtr& journal : m_recent)
+        total += journal->onDisk ? 0 : journal->bytes;
+    const std::int64_t now = m_wallNow();
+    for (auto it = m_recent.begin(); it != m_recent.end();) {
+        const Journal& journal = **it;
+        if (!journal.onDisk && (total > m_limits.keepBytes || now - journal.startedEpochMs > m_limits.keepMs)) {
+            total -= journal.bytes;
+            it = m_recent.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -69,84 +207,210 @@ void Take::record(std::uint32_t message)
     if (status < 0x80 || status > 0xEF)
         return;  // only channel messages make music in a file
     const std::lock_guard lock(m_mutex);
-    // Read under the lock, so that times go up in the order entries are kept.
+    // Read under the lock, so that times go up in the order they are kept.
     const std::int64_t now = m_now();
-    m_entries.push_back({now, message});
-    dropOld(now);
+    const bool paused = !m_current || (now - m_current->lastMs >= kPauseMs && !anyKeyHeld());
+    // A take that outgrew the bounds by itself goes on in a new one, so
+    // that the oldest part can go first.
+    const bool full = m_current && m_current->bytes > m_limits.keepBytes;
+    if (paused || full) {
+        if (!isSoundingNote(message)) {
+            follow(message);
+            return;
+        }
+        startTake(now);
+    }
+    appendLine(now - m_current->startMs, message);
+    m_current->lastMs = now;
+    follow(message);
 }
 
-std::size_t Take::keptCount()
+// ---- The writer
+
+void Take::writerLoop()
 {
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping) {
+        m_wake.wait_for(lock, std::chrono::milliseconds(kFlushMs));
+        if (m_stopping)
+            break;
+        lock.unlock();
+        flush();
+        lock.lock();
+    }
+}
+
+void Take::flush()
+{
+    const std::lock_guard io(m_io);
+    std::vector<std::pair<JournalPtr, std::string>> work;
+    std::vector<JournalPtr> ended;
+    {
+        const std::lock_guard lock(m_mutex);
+        auto collect = [&](const JournalPtr& journal) {
+            if (journal->onDisk && !journal->unwritten.empty()) {
+                work.emplace_back(journal, std::move(journal->unwritten));
+                journal->unwritten.clear();
+            }
+            if (journal->onDisk && journal->ended)
+                ended.push_back(journal);
+        };
+        if (m_current)
+            collect(m_current);
+        for (const JournalPtr& journal : m_recent)
+            collect(journal);
+    }
+    for (const auto& [journal, lines] : work) {
+        bool written = journal->file.isOpen() || journal->file.create(journal->id).empty();
+        written = written && journal->file.append(lines);
+        if (!written)
+            keepInMemory(journal, lines);
+    }
+    bool pruned = false;
+    for (const JournalPtr& journal : ended) {
+        journal->file.close();
+        const std::lock_guard lock(m_mutex);
+        if (journal->onDisk)
+            std::erase(m_recent, journal);
+        pruned = true;
+    }
+    if (pruned) {
+        std::string folder;
+        TakeLimits limits;
+        std::int64_t now = 0;
+        std::string playing;
+        {
+            const std::lock_guard lock(m_mutex);
+            folder = m_folder;
+            limits = m_limits;
+            now = m_wallNow();
+            playing = m_current ? m_current->id : std::string();
+        }
+        if (!folder.empty())
+            pruneStoredTakes(folder, limits, now, playing);
+    }
+}
+
+// The disk refused (full, or the folder went): the take goes on in memory,
+// whole, and so do the takes after it.
+void Take::keepInMemory(const JournalPtr& journal, const std::string& lines)
+{
+    std::string whole;
+    if (journal->file.isOpen() || ::access(journal->id.c_str(), F_OK) == 0) {
+        std::ifstream in(journal->id, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // What the file holds up to its last whole line, then the rest.
+        const auto end = written.rfind('\n');
+        whole = end == std::string::npos ? std::string() : written.substr(0, end + 1);
+        journal->file.close();
+        ::unlink(journal->id.c_str());
+    }
+    whole += lines;
     const std::lock_guard lock(m_mutex);
-    return m_entries.size();
+    journal->onDisk = false;
+    journal->unwritten = std::move(whole) + journal->unwritten;
+    m_folder.clear();
+}
+
+// ---- Reading takes
+
+std::int64_t Take::endOf(const Journal& journal, std::int64_t now) const
+{
+    const std::int64_t last = journal.lastMs - journal.startMs;
+    // The take being played with a key still held ends now.
+    if (&journal == m_current.get() && anyKeyHeld())
+        return std::max(now - journal.startMs, last);
+    return last + kRingOutMs;
+}
+
+std::vector<Take::Info> Take::takes()
+{
+    std::vector<Info> out;
+    std::string folder;
+    std::set<std::string> known;
+    {
+        const std::lock_guard lock(m_mutex);
+        const std::int64_t now = m_now();
+        if (m_current)
+            out.push_back({m_current->id, m_current->startedEpochMs, endOf(*m_current, now), true});
+        for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it)
+            out.push_back({(*it)->id, (*it)->startedEpochMs, endOf(**it, now), false});
+        for (const Info& info : out)
+            known.insert(info.id);
+        folder = m_folder;
+    }
+    // Read outside the lock: listing a folder must not hold up a note.
+    if (!folder.empty()) {
+        for (const StoredTake& stored : listStoredTakes(folder)) {
+            if (!known.contains(stored.path))
+                out.push_back({stored.path, stored.startedEpochMs, stored.lastMs + kRingOutMs, false});
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Info& a, const Info& b) {
+        return a.current != b.current ? a.current : a.startedEpochMs > b.startedEpochMs;
+    });
+    return out;
+}
+
+std::string Take::journalOf(const std::string& id, bool& current, std::int64_t& currentEndMs)
+{
+    // No write between reading the file and what is not written yet.
+    const std::lock_guard io(m_io);
+    std::string unwritten;
+    bool inMemory = false;
+    bool ours = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        current = m_current && m_current->id == id;
+        if (current)
+            currentEndMs = endOf(*m_current, m_now());
+        JournalPtr journal = current ? m_current : nullptr;
+        for (const JournalPtr& recent : m_recent)
+            if (!journal && recent->id == id)
+                journal = recent;
+        if (journal) {
+            ours = true;
+            unwritten = journal->unwritten;
+            inMemory = !journal->onDisk;
+        }
+    }
+    if (inMemory || (!ours && id.rfind(kMemoryPrefix, 0) == 0))
+        return unwritten;
+    // A journal of another run may still be written by it: its last line
+    // may be cut, and the parser leaves that out.
+    std::ifstream in(id, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text + unwritten;
+}
+
+std::vector<TimedMessage> Take::messages(const std::string& id, std::int64_t& endMs)
+{
+    endMs = 0;
+    bool current = false;
+    std::int64_t currentEndMs = 0;
+    TakeJournal journal = parseTakeJournal(journalOf(id, current, currentEndMs));
+    if (!journal.ok || journal.messages.empty())
+        return {};
+    endMs = current ? std::max(currentEndMs, journal.messages.back().ms) : journal.messages.back().ms + kRingOutMs;
+    return std::move(journal.messages);
 }
 
 std::vector<TimedMessage> Take::messages(std::int64_t& endMs)
 {
-    std::vector<Entry> entries;
-    State state;
-    std::int64_t now = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        now = m_now();
-        dropOld(now);
-        entries.assign(m_entries.begin(), m_entries.end());
-        state = m_dropped;
-    }
-    std::vector<TimedMessage> out;
     endMs = 0;
-    if (entries.empty())
-        return out;
+    const std::vector<Info> all = takes();
+    if (all.empty())
+        return {};
+    return messages(all.front().id, endMs);
+}
 
-    // The take begins with the first message after the last long pause. A
-    // key held down is no pause, however long nothing else comes; drums
-    // (channel 9) are struck, not held, and a pad sends no note-off at all.
-    std::size_t first = 0;
-    std::array<std::bitset<128>, 16> held;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        bool anyHeld = false;
-        for (const auto& notes : held)
-            anyHeld = anyHeld || notes.any();
-        if (i > 0 && entries[i].ms - entries[i - 1].ms >= kPauseMs && !anyHeld)
-            first = i;
-        const std::uint32_t m = entries[i].message;
-        const int status = static_cast<int>(m & 0xFF);
-        const auto note = static_cast<std::size_t>((m >> 8) & 0x7F);
-        const int velocity = static_cast<int>((m >> 16) & 0x7F);
-        const auto channel = static_cast<std::size_t>(status & 0x0F);
-        if (channel == 9)
-            continue;
-        if ((status & 0xF0) == 0x90 && velocity > 0)
-            held[channel].set(note);
-        else if ((status & 0xF0) == 0x80 || (status & 0xF0) == 0x90)
-            held[channel].reset(note);
-        else if ((status & 0xF0) == 0xB0 && (((m >> 8) & 0xFF) == 120 || ((m >> 8) & 0xFF) == 123))
-            held[channel].reset();
-    }
-    for (std::size_t i = 0; i < first; ++i)
-        apply(state, entries[i].message);
-
-    const std::int64_t start = entries[first].ms;
-    // What the channels had when the take began: controllers (bank select
-    // among them) before the program, then pitch bend. Notes are not carried
-    // over: one held through the pause has long faded, and a drum struck
-    // before it must not sound again.
-    for (int c = 0; c < 16; ++c) {
-        const ChannelState& channel = state[static_cast<std::size_t>(c)];
-        for (int number = 0; number < 120; ++number) {
-            const int value = channel.controllers[static_cast<std::size_t>(number)];
-            if (value >= 0)
-                out.push_back({0, pack(0xB0 | c, number, value)});
-        }
-        if (channel.program >= 0)
-            out.push_back({0, pack(0xC0 | c, channel.program)});
-        if (channel.pitchBend >= 0 && channel.pitchBend != 0x2000)
-            out.push_back({0, pack(0xE0 | c, channel.pitchBend & 0x7F, channel.pitchBend >> 7)});
-    }
-    for (std::size_t i = first; i < entries.size(); ++i)
-        out.push_back({entries[i].ms - start, entries[i].message});
-    endMs = now - start;
-    return out;
+std::vector<std::uint8_t> Take::file(const std::string& id)
+{
+    std::int64_t endMs = 0;
+    const std::vector<TimedMessage> take = messages(id, endMs);
+    if (take.empty())
+        return {};
+    return performanceFile(take, endMs, PerformanceLayout::TrackPerChannel);
 }
 
 std::vector<std::uint8_t> Take::file()
@@ -156,6 +420,32 @@ std::vector<std::uint8_t> Take::file()
     if (take.empty())
         return {};
     return performanceFile(take, endMs, PerformanceLayout::TrackPerChannel);
+}
+
+// ---- TakeOutput
+
+int TakeOutput::open(MidiHandle& handle, int deviceId)
+{
+    const int result = m_output.open(handle, deviceId);
+    if (result == 0) {
+        m_openHandle = handle;
+        m_isOpen = true;
+    }
+    return result;
+}
+
+void TakeOutput::close(MidiHandle handle)
+{
+    if (m_isOpen && m_openHandle == handle)
+        m_isOpen = false;
+    m_output.close(handle);
+}
+
+void TakeOutput::shortMessage(MidiHandle handle, std::uint32_t message)
+{
+    m_output.shortMessage(handle, message);
+    if (m_listening && m_isOpen && m_openHandle == handle)
+        m_take.record(message);
 }
 
 } // namespace zembrak

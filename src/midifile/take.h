@@ -1,76 +1,150 @@
+// What was played, kept so that it can be saved as a Standard MIDI File:
+// every channel message that went out to a sounding output, split into
+// takes at long pauses and journaled to disk as it is played.
 #pragma once
 
 #include "midi/midioutput.h"
+#include "midifile/channelstate.h"
 #include "midifile/performance.h"
+#include "midifile/takejournal.h"
 
 #include <array>
 #include <atomic>
+#include <bitset>
+#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace zembrak {
 
-// What was played lately, kept in memory so that it can be saved as a
-// Standard MIDI File: every channel message sent to the output, with the
-// time it went out. Messages may come from any thread (the GUI thread and a
-// MIDI input thread alike); every member is safe to call concurrently.
+// Messages may come from any thread (the GUI thread and a MIDI input thread
+// alike); every member is safe to call concurrently. record() takes one
+// short lock and never touches the disk.
 //
-// The take is what was played since the last pause of kPauseMs or more
-// without a key held (or since the start). Memory stays bounded: only the newest kKeepMs are
-// kept, and never more than kMaxMessages (about 8 MiB). What falls out of
-// memory, or lies before the take, still counts for the instrument,
-// controllers and pitch bend of each channel, so that a take starting after
-// a pause sounds as it did.
+// A take begins with a sounding note (a note-on of velocity above 0) after a
+// pause of kPauseMs or more with no key held, or the first of all. Anything
+// else that comes after such a pause (an instrument or device chosen, a
+// pedal let up) belongs to no take: it only changes what the channels carry
+// into the next one. Each take starts with the channel state it was played
+// with (instrument, controllers, parameters, pitch bend).
+//
+// Takes are kept in a folder (keepIn()) as journals, written by a thread of
+// the take's own every kFlushMs, so that closing, a crash or kill -9 lose at
+// most that much, and the takes of earlier runs are offered again. Without a
+// folder, or once writing fails, they are kept in memory. Either way within
+// the same bounds of age and size, oldest first out.
 class Take {
 public:
     static constexpr std::int64_t kPauseMs = 30'000;
-    static constexpr std::int64_t kKeepMs = 3'600'000;
-    static constexpr std::size_t kMaxMessages = (std::size_t{8} << 20) / 16;
+    // A file ends this long after its last message (the sound dies away),
+    // unless a key is still held when it is saved.
+    static constexpr std::int64_t kRingOutMs = 2'000;
+    static constexpr std::int64_t kFlushMs = 250;
 
     // Milliseconds of a clock that never goes back (steady by default).
     using Now = std::function<std::int64_t()>;
     explicit Take(Now now = {});
+    ~Take();
+    Take(const Take&) = delete;
+    Take& operator=(const Take&) = delete;
+
     void setClock(Now now);
+    // Milliseconds since 1970 (the system clock by default): when each take
+    // began, as shown to the user and kept in its journal.
+    void setWallClock(Now now);
+
+    // Keeps takes in folder (ending with '/', created private to the user
+    // if missing) from the next take on, and offers the takes already there.
+    // Answers an empty string, or why the folder cannot be used (then takes
+    // stay in memory).
+    std::string keepIn(const std::string& folder, TakeLimits limits = {});
+    TakeLimits limits();
+    // Whether takes go to a folder now (keepIn() worked and writing has not
+    // failed since).
+    bool keptOnDisk();
+    // Writes out what is not written yet, and makes the journals survive
+    // the machine, not only the process.
+    void sync();
 
     void record(std::uint32_t message);
 
-    // The take as a format 1 file (one track for each channel used), ending
-    // now: notes still held end at this moment. Empty when nothing was played.
+    struct Info {
+        std::string id;  // for file() and messages(): the journal's path, or a name in memory
+        std::int64_t startedEpochMs = 0;
+        std::int64_t lengthMs = 0;  // as its file would last
+        bool current = false;       // the take being played, which may still grow
+    };
+    // Newest first: the current take, then the earlier ones of this run and
+    // of earlier runs.
+    std::vector<Info> takes();
+
+    // The newest take as a format 1 file (one track for each channel used).
+    // Empty when nothing was played.
     std::vector<std::uint8_t> file();
+    std::vector<std::uint8_t> file(const std::string& id);
 
-    // The messages of the take, in milliseconds from its start, with the
-    // state carried into it at 0; and where it ends (now). For tests and file().
+    // A take's messages in milliseconds from its start, the state carried
+    // into it first, and where its file ends. For tests and file().
     std::vector<TimedMessage> messages(std::int64_t& endMs);
-
-    std::size_t keptCount();
+    std::vector<TimedMessage> messages(const std::string& id, std::int64_t& endMs);
 
 private:
-    struct Entry {
-        std::int64_t ms;
-        std::uint32_t message;
+    struct Journal {
+        std::string id;
+        std::int64_t startedEpochMs = 0;
+        std::int64_t startMs = 0;  // steady clock
+        std::int64_t lastMs = 0;   // steady clock, of its last message
+        std::uint64_t bytes = 0;   // the whole journal's
+        bool onDisk = false;
+        bool ended = false;
+        // On disk: the lines the writer has not written yet. In memory: the
+        // whole journal.
+        std::string unwritten;
+        TakeJournalFile file;  // the writer's alone (under m_io)
     };
-    // What a channel has from messages before the take.
-    struct ChannelState {
-        std::array<std::int16_t, 120> controllers;  // -1: never set; 120 up are mode messages
-        std::int16_t program = -1;
-        std::int32_t pitchBend = -1;
-        ChannelState() { controllers.fill(-1); }
-    };
-    using State = std::array<ChannelState, 16>;
-    static void apply(State& state, std::uint32_t message);
-    void dropOld(std::int64_t now);
+    using JournalPtr = std::shared_ptr<Journal>;
 
-    Now m_now;
+    void startTake(std::int64_t now);
+    void endTake();
+    void appendLine(std::int64_t ms, std::uint32_t message);
+    void trimMemory();
+    bool anyKeyHeld() const;
+    void follow(std::uint32_t message);
+    std::int64_t endOf(const Journal& journal, std::int64_t now) const;
+    std::string journalOf(const std::string& id, bool& current, std::int64_t& currentEndMs);
+    void writerLoop();
+    void flush();
+    void keepInMemory(const JournalPtr& journal, const std::string& lines);
+
+    // m_io is taken before m_mutex, never after: the writer holds it while
+    // it writes, readers of journals while they read, record() never.
+    std::mutex m_io;
     std::mutex m_mutex;
-    std::deque<Entry> m_entries;
-    State m_dropped;  // the state left by what fell out of memory
+    Now m_now;
+    Now m_wallNow;
+    std::string m_folder;
+    TakeLimits m_limits;
+    ChannelState m_state;
+    std::array<std::bitset<128>, 16> m_held;  // keys down now, drums aside
+    JournalPtr m_current;
+    std::vector<JournalPtr> m_recent;  // ended takes still in memory or being written, oldest first
+    int m_count = 0;
+
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    std::thread m_writer;
 };
 
 // The output seam with the take listening: every message goes on to the
-// real output unchanged, and, while listening, into the take as well.
+// real output unchanged and, while listening, into the take as well, as
+// long as it went to a port that is open: a note that went nowhere (the
+// port closed for the demo song or a device change) did not sound.
 class TakeOutput : public MidiOutput {
 public:
     TakeOutput(MidiOutput& output, Take& take) : m_output(output), m_take(take) {}
@@ -80,20 +154,18 @@ public:
 
     int deviceCount() override { return m_output.deviceCount(); }
     std::string deviceName(int deviceId) override { return m_output.deviceName(deviceId); }
-    int open(MidiHandle& handle, int deviceId) override { return m_output.open(handle, deviceId); }
+    int open(MidiHandle& handle, int deviceId) override;
     std::string lastOpenError() const override { return m_output.lastOpenError(); }
-    void close(MidiHandle handle) override { m_output.close(handle); }
-    void shortMessage(MidiHandle handle, std::uint32_t message) override
-    {
-        m_output.shortMessage(handle, message);
-        if (m_listening)
-            m_take.record(message);
-    }
+    void close(MidiHandle handle) override;
+    void shortMessage(MidiHandle handle, std::uint32_t message) override;
 
 private:
     MidiOutput& m_output;
     Take& m_take;
     std::atomic<bool> m_listening{false};
+    // The handle that is open now, 0 for none; the port opens one at a time.
+    std::atomic<MidiHandle> m_openHandle{0};
+    std::atomic<bool> m_isOpen{false};
 };
 
 } // namespace zembrak

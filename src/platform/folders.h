@@ -13,6 +13,9 @@ public:
     // Folder of the recordings: the program's folder when writable, else the
     // per-user data folder. Created when first asked for.
     virtual std::string recordingsFolder() = 0;
+    // Per-user folder where what is played is kept as it is played; empty
+    // for none (then it is kept in memory only). Not created here.
+    virtual std::string takesFolder() { return {}; }
 };
 
 } // namespace zembrak

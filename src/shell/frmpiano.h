@@ -136,8 +136,10 @@ public:
     // Writes the recording of list row `row` beside it as <name>.mid, or,
     // with choosePlace, where askSavePath says.
     void exportRecordingAsMidi(int row, bool choosePlace);
-    // Saves the take (what was played since the last long pause).
+    // Saves the newest take (what was played since the last long pause).
     void saveTakeAsMidi();
+    // Saves the take of that id (Take::Info::id), offered in the menus.
+    void saveTakeAsMidi(const std::string& id, std::int64_t startedEpochMs);
     // Asks where to save a MIDI file (title, suggested path): the chosen
     // path, empty when cancelled; confirming an overwrite is its business.
     // A file dialog unless a test puts its own answer here.
@@ -240,6 +242,8 @@ private:
     bool handleKeyEvent(QObject* watched, QEvent* event);
     bool handleContextMenu(QObject* watched, QEvent* event);
     std::string chooseSavePath(const std::string& title, const std::string& suggestedPath);
+    void addTakeActions(QMenu* menu);
+    void writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs);
     int sendSongCommand(const std::string& command, char* buffer);
 
     Services m_services;

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <cstdio>
 
 namespace zembrak {
 
@@ -67,6 +68,10 @@ void FrmPiano::Form_Load()
     ImageDrum_Click(57);  // the cymbal
     // What is played from now on is kept for "Save what I played"; the
     // greeting and its cymbal are not.
+    if (const std::string folder = m_services.folders.takesFolder(); !folder.empty()) {
+        if (const std::string problem = m_take.keepIn(folder); !problem.empty())
+            std::fprintf(stderr, "Zembrak: what you play is kept in memory only, not on disk: %s\n", problem.c_str());
+    }
     m_takeOutput.setListening(true);
 
     unsetCursor();

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +30,35 @@ namespace {
 const QString kExportHere = QStringLiteral("Export as MIDI file…");
 const QString kExportElsewhere = QStringLiteral("Export as MIDI file to…");
 const QString kSaveTake = QStringLiteral("Save what I played as MIDI file…");
+const QString kSaveOneTake = QStringLiteral("Save a take as MIDI file");
+// The newest takes offered; a week of playing can hold many more.
+constexpr std::size_t kTakesOffered = 40;
+
+// "Today 14:02:10, 3 min 20 s": when a take began and how long it lasts.
+QString takeCaption(const Take::Info& take)
+{
+    const QDateTime started = QDateTime::fromMSecsSinceEpoch(take.startedEpochMs);
+    const QDate today = QDate::currentDate();
+    QString day;
+    if (started.date() == today)
+        day = QStringLiteral("Today");
+    else if (started.date() == today.addDays(-1))
+        day = QStringLiteral("Yesterday");
+    else
+        day = QLocale().toString(started.date(), QStringLiteral("ddd d MMM"));
+    const std::int64_t seconds = (take.lengthMs + 500) / 1000;
+    QString length;
+    if (seconds < 60)
+        length = QStringLiteral("%1 s").arg(seconds);
+    else if (seconds < 3600)
+        length = QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+    else
+        length = QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg((seconds % 3600) / 60);
+    QString caption = day + QLatin1Char(' ') + started.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(", ") + length;
+    if (take.current)
+        caption += QStringLiteral(" (playing now)");
+    return caption;
+}
 
 std::string baseName(const std::string& path)
 {
@@ -47,7 +78,7 @@ QMenu* FrmPiano::recordingsMenu(int row)
     here->setEnabled(onEntry);
     elsewhere->setEnabled(onEntry);
     menu->addSeparator();
-    menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
+    addTakeActions(menu);
     return menu;
 }
 
@@ -55,8 +86,23 @@ QMenu* FrmPiano::backgroundMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("backgroundMenu"));
-    menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
+    addTakeActions(menu);
     return menu;
+}
+
+// The newest take, and every take still kept (of this run and earlier
+// ones), so that nothing played is out of reach.
+void FrmPiano::addTakeActions(QMenu* menu)
+{
+    menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
+    QMenu* takes = menu->addMenu(kSaveOneTake);
+    takes->setObjectName(QStringLiteral("takesMenu"));
+    const std::vector<Take::Info> kept = m_take.takes();
+    for (std::size_t i = 0; i < kept.size() && i < kTakesOffered; ++i) {
+        const Take::Info take = kept[i];
+        takes->addAction(takeCaption(take), this, [this, take] { saveTakeAsMidi(take.id, take.startedEpochMs); });
+    }
+    takes->setEnabled(!kept.empty());
 }
 
 // A right click on the recordings list, or on the background itself: the
@@ -165,17 +211,40 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
 void FrmPiano::saveTakeAsMidi()
 {
     // Held notes end now, when the user asked, not when the dialog closes.
-    const std::vector<std::uint8_t> bytes = m_take.file();
+    const std::vector<Take::Info> kept = m_take.takes();
+    if (kept.empty()) {
+        writeTake({}, 0);
+        return;
+    }
+    writeTake(m_take.file(kept.front().id), kept.front().startedEpochMs);
+}
+
+void FrmPiano::saveTakeAsMidi(const std::string& id, std::int64_t startedEpochMs)
+{
+    writeTake(m_take.file(id), startedEpochMs);
+}
+
+void FrmPiano::writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs)
+{
     if (bytes.empty()) {
+        const TakeLimits& limits = m_take.limits();
+        const auto days = limits.keepMs / (std::int64_t{24} * 3600 * 1000);
+        const auto megabytes = limits.keepBytes >> 20;
         MessageRequest box;
         box.text = "Nothing Played Yet";
-        box.informative = "What you play on the keys, the pads or a MIDI keyboard is kept until you save it.";
+        box.informative = m_take.keptOnDisk()
+            ? "What you play on the keys, the pads or a MIDI keyboard is kept on this computer for "
+                  + std::to_string(days) + " days (" + std::to_string(megabytes)
+                  + " MB at most, oldest first out), also when Zembrak is closed, so that you can save it later."
+            : "What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed ("
+                  + std::to_string(megabytes) + " MB at most, oldest first out), so that you can save it.";
         m_services.messages.show(box);
         return;
     }
     const std::string suggested =
         m_services.folders.recordingsFolder() + "Played "
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")).toStdString() + ".mid";
+        + QDateTime::fromMSecsSinceEpoch(startedEpochMs).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")).toStdString()
+        + ".mid";
     const std::string target = chooseSavePath("Save what I played", suggested);
     if (target.empty())
         return;

@@ -129,6 +129,12 @@ void UserFolders::removeTemporaryFolders()
     m_freshPerUserFolder.clear();
 }
 
+std::string UserFolders::takesFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? std::string() : withSeparator((data + QStringLiteral("/takes")).toStdString());
+}
+
 std::string UserFolders::recordingsFolder()
 {
     if (!m_recordings.empty())

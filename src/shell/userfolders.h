@@ -21,6 +21,7 @@ public:
     // temporary file name.
     std::string tempFolder() override;
     std::string recordingsFolder() override;
+    std::string takesFolder() override;
 
     // Removes what this copy made for its temporary files: its scratch
     // folder with whatever is left in it and, when the per-user folder was

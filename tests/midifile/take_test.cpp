@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace zembrak {
@@ -138,31 +139,161 @@ TEST_F(TakeFixture, AKeyHeldThroughTheSilenceIsNoPause)
     EXPECT_EQ(other.messages(end).size(), 2u);
 }
 
-TEST_F(TakeFixture, KeepsTheNewestHourAndWhatItLeftBehind)
+constexpr std::uint32_t cc(int ch, int number, int value) { return 0xB0u | ch | number << 8 | value << 16; }
+
+int noteOnsIn(const std::vector<std::uint8_t>& file)
 {
-    play(0, program(3, 12));
-    play(0, 0x40B3 | 127 << 16);  // sustain pedal down on channel 3
-    for (int i = 0; i < 3700; ++i) {  // one note a second, just over an hour
-        play(500, on(3, 60, 90));
-        play(500, off(3, 60));
-    }
-    const std::vector<TimedMessage> take = messages();
-    EXPECT_LE(take.back().ms, Take::kKeepMs);
-    // Fallen out of memory, the program and the pedal still begin the take.
-    ASSERT_GE(take.size(), 2u);
-    EXPECT_EQ(take[0], (TimedMessage{0, 0x40B3 | 127 << 16}));
-    EXPECT_EQ(take[1], (TimedMessage{0, program(3, 12)}));
-    EXPECT_EQ(take[2].ms, 0);
-    EXPECT_EQ(take.size(), 2 + static_cast<std::size_t>(Take::kKeepMs / 500) + 1);
+    int count = 0;
+    for (const auto& e : readSmf(file).events)
+        count += (e.status & 0xF0) == 0x90 && e.data.size() > 1 && e.data[1] > 0;
+    return count;
 }
 
-TEST_F(TakeFixture, NeverHoldsMoreThanItsMessageLimit)
+// Three notes played, a long pause, then one thing happens: only a sounding
+// note begins a new take; anything else changes what the next one carries
+// and leaves the first whole and reachable.
+TEST(TakeAfterAPause, OnlyASoundingNoteBeginsANewTake)
 {
-    for (std::size_t i = 0; i < Take::kMaxMessages + 1000; ++i)
-        take.record(i % 2 ? off(0, 60) : on(0, 60, 1));
-    EXPECT_EQ(take.keptCount(), Take::kMaxMessages);
-    // Not a message of the output is kept beyond the limit's bytes.
-    EXPECT_LE(Take::kMaxMessages * 16, std::size_t{8} << 20);
+    struct Row {
+        const char* what;
+        std::vector<std::uint32_t> after;  // sent 35 s after the last note
+        bool closesThePort;                // as a device change does, first
+        std::vector<int> notesPerTake;     // newest first
+    };
+    const Row rows[] = {
+        {"instrument chosen", {cc(0, 0, 0), cc(0, 32, 0), program(0, 40)}, false, {3}},
+        {"device chosen", {cc(0, 0, 0), cc(0, 32, 0), program(0, 40)}, true, {3}},
+        {"pedal let up", {cc(0, 64, 0)}, false, {3}},
+        {"a controller", {cc(0, 7, 100)}, false, {3}},
+        {"a note-off", {off(0, 60)}, false, {3}},
+        {"a note-on", {on(0, 67, 80), off(0, 67)}, false, {1, 3}},
+        {"a note-on of velocity 0", {0x90u | 67 << 8}, false, {3}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::int64_t now = 1'000'000;
+        Take take([&] { return now; });
+        test::RecordingMidiOutput device;
+        TakeOutput output(device, take);
+        output.setListening(true);
+        MidiHandle handle = 0;
+        ASSERT_EQ(output.open(handle, 0), 0);
+        for (const int note : {60, 62, 64}) {
+            output.shortMessage(handle, on(0, note, 100));
+            now += 200;
+            output.shortMessage(handle, off(0, note));
+        }
+        now += 35'000;
+        if (row.closesThePort) {
+            output.close(handle);
+            ASSERT_EQ(output.open(handle, 1), 0);
+        }
+        for (const std::uint32_t message : row.after)
+            output.shortMessage(handle, message);
+        now += 5'000;
+
+        const std::vector<Take::Info> takes = take.takes();
+        ASSERT_EQ(takes.size(), row.notesPerTake.size());
+        for (std::size_t i = 0; i < takes.size(); ++i)
+            EXPECT_EQ(noteOnsIn(take.file(takes[i].id)), row.notesPerTake[i]) << i;
+        // The first take ends with its own sound, not with what came later.
+        EXPECT_EQ(takes.back().lengthMs, 600 + Take::kRingOutMs);
+        EXPECT_EQ(take.file(), take.file(takes.front().id));
+    }
+}
+
+TEST_F(TakeFixture, TheInstrumentChosenInThePauseBeginsTheNextTake)
+{
+    play(0, on(0, 60, 100));
+    play(100, off(0, 60));
+    play(40'000, program(0, 40));
+    play(5'000, on(0, 62, 100));
+    const std::vector<TimedMessage> expected = {{0, program(0, 40)}, {0, on(0, 62, 100)}};
+    EXPECT_EQ(messages(), expected);
+}
+
+// Where the saved file ends: with the sound of the last note died away,
+// however long the player waited before saving; now if a key is held.
+TEST_F(TakeFixture, TheFileEndsWhenThePlayingDid)
+{
+    play(0, on(0, 60, 100));
+    play(120'000, off(0, 60));  // two minutes held
+    now += 50 * 60'000;         // fifty idle minutes
+    std::int64_t end = 0;
+    take.messages(end);
+    EXPECT_EQ(end, 120'000 + Take::kRingOutMs);
+    EXPECT_NEAR(test::msOfTick(readSmf(take.file()).trackEnds.back()), end, 0.3);
+
+    play(0, on(0, 62, 100));  // a new take, still held when saved
+    now += 700;
+    take.messages(end);
+    EXPECT_EQ(end, 700);
+    // Saved a moment after the last note: the sound dying away is kept.
+    play(0, off(0, 62));
+    now += 500;
+    take.messages(end);
+    EXPECT_EQ(end, 700 + Take::kRingOutMs);
+}
+
+// What each channel carries into a take, read from the written bytes.
+TEST_F(TakeFixture, CarriedStateIsWhatAReceiverNeedsInOrder)
+{
+    // Before the first take: a keyboard's pitch-bend range (RPN 0,0 to 12
+    // semitones), then fine tuning selected last.
+    play(0, cc(2, 101, 0));
+    play(0, cc(2, 100, 0));
+    play(0, cc(2, 6, 12));
+    play(0, cc(2, 38, 0));
+    play(0, cc(2, 101, 0));
+    play(0, cc(2, 100, 1));
+    play(0, cc(2, 1, 90));    // mod wheel
+    play(0, cc(2, 64, 127));  // sustain down
+    play(0, cc(2, 7, 80));    // volume
+    play(0, 0xE2u | 0x05 << 8 | 0x50 << 16);  // pitch bend 0x2805
+    play(0, cc(2, 121, 0));   // reset: mod wheel, pedal, bend, selects go
+    play(0, 0xE2u | 0x7F << 8 | 0x41 << 16);  // a bend after the reset stays
+    play(0, on(2, 60, 100));
+    const SmfFile file = readSmf(take.file());
+    std::vector<std::vector<int>> carried;
+    for (const auto& e : file.events) {
+        if (e.status >= 0xF0 || e.tick != 0 || (e.status & 0xF0) == 0x90 || (e.status & 0xF0) == 0x80)
+            continue;
+        std::vector<int> event{e.status};
+        event.insert(event.end(), e.data.begin(), e.data.end());
+        carried.push_back(event);
+    }
+    const std::vector<std::vector<int>> expected = {
+        {0xB2, 7, 80},                                   // volume survives the reset
+        {0xB2, 101, 0}, {0xB2, 100, 0}, {0xB2, 6, 12}, {0xB2, 38, 0},  // the range: select, then data
+        {0xB2, 101, 127}, {0xB2, 100, 127},              // no select after the reset
+        {0xE2, 0x7F, 0x41},                              // both bytes of the bend, least first
+    };
+    EXPECT_EQ(carried, expected);
+}
+
+// Pedals still down and notes silenced by All Sound Off or All Notes Off
+// end where a synthesiser ended them, read from the bytes.
+TEST(PerformanceFile, PedalsAndAllOffsEndTheirNotes)
+{
+    const std::vector<TimedMessage> played = {
+        {0, on(0, 60, 100)},     {0, on(0, 64, 100)},  {100, cc(0, 64, 64)},  // sustain down at 64
+        {200, cc(0, 123, 0)},    // All Notes Off: both end here
+        {300, on(1, 50, 90)},    {300, cc(1, 66, 127)}, {400, cc(1, 120, 0)},  // sostenuto, All Sound Off
+        {500, cc(2, 67, 63)},    // soft pedal at 63 is up
+        {500, cc(3, 67, 127)},   // soft pedal still down at the end
+    };
+    const SmfFile file = readSmf(performanceFile(played, 1000, PerformanceLayout::OneTrack));
+    std::vector<Ev> expected = {
+        {0, 0, 0x90, 60, 100},   {0, 0, 0x90, 64, 100},  {0, 100, 0xB0, 64, 64},
+        {0, 200, 0x80, 60, 64},  {0, 200, 0x80, 64, 64}, {0, 200, 0xB0, 123, 0},
+        {0, 300, 0x91, 50, 90},  {0, 300, 0xB1, 66, 127}, {0, 400, 0x81, 50, 64}, {0, 400, 0xB1, 120, 0},
+        {0, 500, 0xB2, 67, 63},  {0, 500, 0xB3, 67, 127},
+        {0, 1000, 0xB0, 64, 0},  {0, 1000, 0xB1, 66, 0},  {0, 1000, 0xB3, 67, 0},
+    };
+    std::vector<Ev> got = channelEvents(file);
+    for (Ev& e : got)
+        e.ms = std::round(e.ms);
+    EXPECT_EQ(got, expected);
 }
 
 // Keys from the window and notes from a MIDI input thread at once: every
@@ -208,7 +339,19 @@ TEST(TakeOutputListening, PassesEverythingOnAndKeepsOnlyWhileListening)
     output.shortMessage(handle, on(0, 50, 90));
     output.shortMessage(handle, 0xF8);  // a clock tick is no music
     EXPECT_EQ(device.sent.size(), 3u);
-    EXPECT_EQ(take.keptCount(), 1u);
+    std::int64_t end = 0;
+    EXPECT_EQ(take.messages(end), (std::vector<TimedMessage>{{0, on(0, 50, 90)}}));
+
+    // Closed for the demo song: what a MIDI keyboard sends now goes
+    // nowhere, and is not kept as played.
+    output.close(handle);
+    output.shortMessage(handle, off(0, 50));
+    output.shortMessage(handle, on(0, 52, 90));
+    EXPECT_EQ(take.messages(end).size(), 1u);
+    MidiHandle reopened = 0;
+    ASSERT_EQ(output.open(reopened, 0), 0);
+    output.shortMessage(reopened, on(0, 55, 90));
+    EXPECT_EQ(take.messages(end).size(), 2u);
 }
 
 } // namespace

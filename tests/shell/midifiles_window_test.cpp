@@ -8,9 +8,11 @@
 #include "shell/picturebox.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 
 #include <map>
+#include <memory>
 
 using namespace zembrak;
 using namespace zembrak::test;
@@ -167,6 +169,62 @@ private slots:
         }
     }
 
+    // Three notes, a long pause, an instrument chosen: what was played is
+    // still what "Save what I played" saves, and every take is in the
+    // menu with its start and length, the one being played marked.
+    void aPauseAndAnInstrumentLoseNothing()
+    {
+        WindowHarness h;
+        h.window->take().setClock([&h] { return h.time.nowMs; });
+        h.load();
+        std::string saved;
+        h.window->askSavePath = [&](const std::string&, const std::string&) { return saved; };
+        for (const int key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C}) {
+            keyboard(h, QEvent::KeyPress, key);
+            h.time.advance(200);
+            keyboard(h, QEvent::KeyRelease, key);
+        }
+        h.time.advance(35'000);
+        pickInstrument(h, 40);
+        h.time.advance(1000);
+
+        saved = h.folders.recordingsFolder() + "first.mid";
+        std::unique_ptr<QMenu> menu(h.window->backgroundMenu());
+        action(menu.get(), QStringLiteral("Save what I played as MIDI file…"))->trigger();
+        QVERIFY(h.boxes.shown.empty());
+        auto noteOns = [](const std::string& path) {
+            int count = 0;
+            for (const SmfEvent& e : readSmf(fileBytes(path)).events)
+                count += (e.status & 0xF0) == 0x90 && e.data[1] > 0;
+            return count;
+        };
+        QCOMPARE(noteOns(saved), 3);
+        // Kept on disk as it was played.
+        h.window->take().sync();
+        QCOMPARE(QDir(QString::fromStdString(h.folders.takesFolder())).entryList({QStringLiteral("*.take")}).size(), 1);
+
+        keyboard(h, QEvent::KeyPress, Qt::Key_V);  // a new take, with the violin
+        h.time.advance(300);
+        keyboard(h, QEvent::KeyRelease, Qt::Key_V);
+        menu.reset(h.window->backgroundMenu());
+        auto* takes = menu->findChild<QMenu*>(QStringLiteral("takesMenu"));
+        QVERIFY(takes);
+        QCOMPARE(takes->actions().size(), 2);
+        QVERIFY(takes->actions()[0]->text().endsWith(QStringLiteral(", 2 s (playing now)")));
+        QVERIFY(takes->actions()[1]->text().startsWith(QStringLiteral("Today ")));
+        QVERIFY(takes->actions()[1]->text().endsWith(QStringLiteral(", 3 s")));
+        saved = h.folders.recordingsFolder() + "second.mid";
+        takes->actions()[1]->trigger();
+        QCOMPARE(noteOns(saved), 3);
+        saved = h.folders.recordingsFolder() + "newest.mid";
+        takes->actions()[0]->trigger();
+        QCOMPARE(noteOns(saved), 1);
+        bool violin = false;
+        for (const SmfEvent& e : readSmf(fileBytes(saved)).events)
+            violin = violin || (e.status == 0xC0 && e.tick == 0 && e.data[0] == 40);
+        QVERIFY(violin);
+    }
+
     void nothingPlayedSaysSoAndWritesNothing()
     {
         WindowHarness h;
@@ -201,7 +259,8 @@ private slots:
             if (!a->isSeparator())
                 texts << a->text();
         QCOMPARE(texts, (QStringList{QStringLiteral("Export as MIDI file…"), QStringLiteral("Export as MIDI file to…"),
-                                     QStringLiteral("Save what I played as MIDI file…")}));
+                                     QStringLiteral("Save what I played as MIDI file…"),
+                                     QStringLiteral("Save a take as MIDI file")}));
         action(menu, QStringLiteral("Export as MIDI file…"))->trigger();
         QVERIFY(h.boxes.shown.empty());
         const std::string folder = h.folders.recordingsFolder();

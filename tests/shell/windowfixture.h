@@ -22,6 +22,7 @@ public:
     explicit TempFolders(std::string root) : m_root(std::move(root)) {}
     std::string tempFolder() override { return m_root + "tmp/"; }
     std::string recordingsFolder() override { return m_root + "recordings/"; }
+    std::string takesFolder() override { return m_root + "takes/"; }
 
 private:
     std::string m_root;

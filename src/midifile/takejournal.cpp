@@ -1,0 +1,230 @@
+#include "midifile/takejournal.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zembrak {
+
+namespace {
+
+constexpr std::string_view kMagic = "zembrak-take 1 ";
+constexpr std::string_view kSuffix = ".take";
+
+bool parseHeader(std::string_view line, std::int64_t& started)
+{
+    if (line.substr(0, kMagic.size()) != kMagic)
+        return false;
+    line.remove_prefix(kMagic.size());
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), started);
+    return error == std::errc() && end == line.data() + line.size();
+}
+
+bool parseLine(std::string_view line, TimedMessage& out)
+{
+    const auto space = line.find(' ');
+    if (space == std::string_view::npos)
+        return false;
+    const auto [msEnd, msError] = std::from_chars(line.data(), line.data() + space, out.ms);
+    if (msError != std::errc() || msEnd != line.data() + space || out.ms < 0)
+        return false;
+    const std::string_view hex = line.substr(space + 1);
+    if (hex.empty() || hex.size() > 8)
+        return false;
+    const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), out.message, 16);
+    return error == std::errc() && end == hex.data() + hex.size();
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Up to size bytes of a file from offset.
+std::string readAt(int fd, off_t offset, std::size_t size)
+{
+    std::string out(size, '\0');
+    const ssize_t n = ::pread(fd, out.data(), size, offset);
+    out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return out;
+}
+
+bool readStoredTake(const std::string& path, StoredTake& take)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        const std::string head = readAt(fd, 0, 64);
+        const auto newline = head.find('\n');
+        ok = newline != std::string::npos && parseHeader(std::string_view(head).substr(0, newline), take.startedEpochMs);
+        if (ok) {
+            // The last whole line holds the take's length.
+            const off_t size = info.st_size;
+            const off_t from = std::max<off_t>(static_cast<off_t>(newline + 1), size - 64);
+            const std::string tail = readAt(fd, from, static_cast<std::size_t>(size - from));
+            const auto lastNewline = tail.rfind('\n');
+            take.lastMs = 0;
+            if (lastNewline != std::string::npos) {
+                const auto previous = lastNewline == 0 ? std::string::npos : tail.rfind('\n', lastNewline - 1);
+                // The line must begin inside what was read: after a newline,
+                // or where the header ended.
+                if (previous != std::string::npos || from == static_cast<off_t>(newline + 1)) {
+                    const std::size_t begin = previous == std::string::npos ? 0 : previous + 1;
+                    TimedMessage last{};
+                    if (parseLine(std::string_view(tail).substr(begin, lastNewline - begin), last))
+                        take.lastMs = last.ms;
+                }
+            }
+            take.path = path;
+            take.bytes = static_cast<std::uint64_t>(size);
+            take.modifiedEpochMs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+std::string takeJournalHeader(std::int64_t startedEpochMs)
+{
+    return std::string(kMagic) + std::to_string(startedEpochMs) + "\n";
+}
+
+void appendTakeJournalLine(std::string& out, std::int64_t ms, std::uint32_t message)
+{
+    char line[40];
+    char* at = std::to_chars(line, line + 20, ms).ptr;
+    *at++ = ' ';
+    at = std::to_chars(at, line + sizeof line - 1, message, 16).ptr;
+    *at++ = '\n';
+    out.append(line, static_cast<std::size_t>(at - line));
+}
+
+TakeJournal parseTakeJournal(std::string_view bytes)
+{
+    TakeJournal journal;
+    auto newline = bytes.find('\n');
+    if (newline == std::string_view::npos || !parseHeader(bytes.substr(0, newline), journal.startedEpochMs))
+        return journal;
+    journal.ok = true;
+    bytes.remove_prefix(newline + 1);
+    std::int64_t previous = 0;
+    while ((newline = bytes.find('\n')) != std::string_view::npos) {
+        TimedMessage message{};
+        if (!parseLine(bytes.substr(0, newline), message) || message.ms < previous)
+            break;
+        previous = message.ms;
+        journal.messages.push_back(message);
+        bytes.remove_prefix(newline + 1);
+    }
+    return journal;
+}
+
+TakeJournalFile::~TakeJournalFile()
+{
+    close();
+}
+
+std::string TakeJournalFile::create(const std::string& path)
+{
+    close();
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_fd < 0)
+        return path + ": " + std::strerror(errno);
+    return {};
+}
+
+bool TakeJournalFile::append(std::string_view lines)
+{
+    if (m_fd < 0)
+        return false;
+    if (!writeAll(m_fd, lines)) {
+        // A line may be half written: the reader leaves it out, as after a crash.
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    return true;
+}
+
+void TakeJournalFile::sync()
+{
+    if (m_fd >= 0)
+        ::fdatasync(m_fd);
+}
+
+void TakeJournalFile::close()
+{
+    if (m_fd < 0)
+        return;
+    ::fdatasync(m_fd);
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+std::vector<StoredTake> listStoredTakes(const std::string& folder)
+{
+    std::vector<StoredTake> takes;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return takes;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix || name[0] == '.')
+            continue;
+        StoredTake take;
+        if (readStoredTake(folder + std::string(name), take))
+            takes.push_back(std::move(take));
+    }
+    ::closedir(dir);
+    std::sort(takes.begin(), takes.end(), [](const StoredTake& a, const StoredTake& b) {
+        return a.startedEpochMs != b.startedEpochMs ? a.startedEpochMs > b.startedEpochMs : a.path > b.path;
+    });
+    return takes;
+}
+
+void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::int64_t nowEpochMs,
+                      const std::string& keepPath)
+{
+    std::vector<StoredTake> takes = listStoredTakes(folder);
+    std::uint64_t total = 0;
+    std::vector<StoredTake> kept;
+    for (StoredTake& take : takes) {
+        if (take.path != keepPath && nowEpochMs - take.modifiedEpochMs > limits.keepMs) {
+            ::unlink(take.path.c_str());
+            continue;
+        }
+        total += take.bytes;
+        kept.push_back(std::move(take));
+    }
+    // Oldest first out, by when each was last written.
+    std::sort(kept.begin(), kept.end(),
+              [](const StoredTake& a, const StoredTake& b) { return a.modifiedEpochMs < b.modifiedEpochMs; });
+    for (const StoredTake& take : kept) {
+        if (total <= limits.keepBytes)
+            break;
+        if (take.path == keepPath)
+            continue;
+        ::unlink(take.path.c_str());
+        total -= take.bytes;
+    }
+}
+
+} // namespace zembrak

@@ -1,0 +1,78 @@
+// How a take is kept on disk as it is played: an append-only text file, one
+// line a message, so that whatever ends the program (a crash, kill -9, a
+// power cut after the last sync) leaves every line written before it whole.
+// Also the folder of such files: listing them, and keeping it within bounds.
+#pragma once
+
+#include "midifile/performance.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zembrak {
+
+// "zembrak-take 1 STARTED\n", STARTED the wall-clock start in milliseconds
+// since 1970; then "MS MESSAGE\n" for each message, MS from the start in
+// decimal, MESSAGE the packed short message in hexadecimal.
+std::string takeJournalHeader(std::int64_t startedEpochMs);
+void appendTakeJournalLine(std::string& out, std::int64_t ms, std::uint32_t message);
+
+struct TakeJournal {
+    bool ok = false;  // a header was found
+    std::int64_t startedEpochMs = 0;
+    std::vector<TimedMessage> messages;
+};
+// Reads a journal. A last line without its newline (cut off as it was
+// written) is left out, and so is everything from a line that makes no
+// sense or goes back in time: what came before it is kept.
+TakeJournal parseTakeJournal(std::string_view bytes);
+
+// One take's journal file, written as it is played. Each append goes to the
+// file with one write, so that it survives the process at once; sync()
+// makes it survive the machine.
+class TakeJournalFile {
+public:
+    TakeJournalFile() = default;
+    ~TakeJournalFile();
+    TakeJournalFile(const TakeJournalFile&) = delete;
+    TakeJournalFile& operator=(const TakeJournalFile&) = delete;
+
+    // Creates the file, which must not exist yet, private to the user.
+    // Answers an empty string, or why it could not.
+    std::string create(const std::string& path);
+    bool isOpen() const { return m_fd >= 0; }
+    // Answers false once a write failed (the disk is full, the file system
+    // went read-only): the caller then keeps the take another way.
+    bool append(std::string_view lines);
+    void sync();
+    void close();
+
+private:
+    int m_fd = -1;
+};
+
+// The journals of a folder, from this run and earlier ones.
+struct StoredTake {
+    std::string path;
+    std::int64_t startedEpochMs = 0;
+    std::int64_t lastMs = 0;  // the time of its last message, from the start
+    std::uint64_t bytes = 0;
+    std::int64_t modifiedEpochMs = 0;
+};
+// Newest first. Reads each file's first and last line only, so that a week
+// of takes lists at once. Files that are not journals are left alone.
+std::vector<StoredTake> listStoredTakes(const std::string& folder);
+
+struct TakeLimits {
+    std::int64_t keepMs = std::int64_t{7} * 24 * 3600 * 1000;
+    std::uint64_t keepBytes = std::uint64_t{200} << 20;
+};
+// Removes journals last written longer ago than the limit, then the oldest
+// while all of them together are larger; never the one at keepPath (the
+// take being played).
+void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::int64_t nowEpochMs,
+                      const std::string& keepPath);
+
+} // namespace zembrak

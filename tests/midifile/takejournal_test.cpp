@@ -1,0 +1,249 @@
+// Takes kept on disk as they are played: the journal's lines read back
+// after whatever cut them short, the folder kept within its bounds, and a
+// program killed mid-take whose playing is offered at the next start.
+#include "midifile/take.h"
+#include "midifile/takejournal.h"
+
+#include "smfread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace zembrak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t on(int ch, int note, int vel) { return 0x90u | ch | note << 8 | vel << 16; }
+constexpr std::uint32_t off(int ch, int note) { return 0x80u | ch | note << 8; }
+
+struct Folder : testing::Test {
+    fs::path dir;
+    std::string path;
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/zembrak-takes-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+        path = dir.string() + "/takes/";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST(TakeJournalText, ReadsWhatWasWrittenWholeAndStopsWhereItBreaks)
+{
+    std::string whole = takeJournalHeader(1'700'000'000'123);
+    appendTakeJournalLine(whole, 0, 0x7F3C90);
+    appendTakeJournalLine(whole, 250, 0x3C80);
+    appendTakeJournalLine(whole, 250, 0xFFFFFFFF);
+    const std::vector<TimedMessage> all = {{0, 0x7F3C90}, {250, 0x3C80}, {250, 0xFFFFFFFF}};
+
+    struct Row {
+        const char* what;
+        std::string bytes;
+        bool ok;
+        std::size_t kept;
+    };
+    const Row rows[] = {
+        {"whole", whole, true, 3},
+        {"last line cut as it was written", whole + "300 7f3", true, 3},
+        {"cut inside the last line's newline", whole.substr(0, whole.size() - 1), true, 2},
+        {"a line of nonsense", whole + "garbage\n400 90\n", true, 3},
+        {"time going back", whole + "100 90\n", true, 3},
+        {"a negative time", whole + "-5 90\n", true, 3},
+        {"a message too long", whole + "400 123456789\n", true, 3},
+        {"only the header", takeJournalHeader(5), true, 0},
+        {"no header", "0 90\n", false, 0},
+        {"the header cut", "zembrak-take 1 17", false, 0},
+        {"empty", "", false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const TakeJournal journal = parseTakeJournal(row.bytes);
+        EXPECT_EQ(journal.ok, row.ok);
+        ASSERT_EQ(journal.messages.size(), row.kept);
+        for (std::size_t i = 0; i < row.kept; ++i) {
+            EXPECT_EQ(journal.messages[i], all[i]);
+        }
+        if (row.ok && row.kept > 0)
+            EXPECT_EQ(journal.startedEpochMs, 1'700'000'000'123);
+    }
+}
+
+TEST_F(Folder, TakesOfAnEarlierRunAreOfferedAtTheNextStart)
+{
+    std::int64_t now = 0;
+    std::int64_t wall = 1'700'000'000'000;
+    {
+        Take run([&] { return now; });
+        run.setWallClock([&] { return wall; });
+        ASSERT_EQ(run.keepIn(path), "");
+        EXPECT_TRUE(run.keptOnDisk());
+        run.record(on(0, 60, 100));
+        now += 500;
+        run.record(off(0, 60));
+        now += 60'000;
+        wall += 60'500;
+        run.record(on(0, 62, 100));
+        now += 250;
+        run.record(off(0, 62));
+        ASSERT_EQ(run.takes().size(), 2u);
+        EXPECT_TRUE(run.takes().front().current);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);  // what is played is private
+
+    Take next;
+    next.setWallClock([&] { return wall + 1000; });
+    ASSERT_EQ(next.keepIn(path), "");
+    const std::vector<Take::Info> takes = next.takes();
+    ASSERT_EQ(takes.size(), 2u);
+    EXPECT_FALSE(takes[0].current);
+    EXPECT_EQ(takes[0].startedEpochMs, 1'700'000'060'500);
+    EXPECT_EQ(takes[0].lengthMs, 250 + Take::kRingOutMs);
+    EXPECT_EQ(takes[1].startedEpochMs, 1'700'000'000'000);
+    EXPECT_EQ(takes[1].lengthMs, 500 + Take::kRingOutMs);
+    const test::SmfFile file = test::readSmf(next.file(takes[1].id));
+    int notes = 0;
+    for (const auto& e : file.events)
+        notes += (e.status & 0xF0) == 0x90;
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(next.file(), next.file(takes[0].id));  // the newest, with none played yet
+}
+
+// Oldest first out: what is older than the age bound, then the oldest
+// while the folder is over the size bound; the take being played stays.
+TEST_F(Folder, KeepsWithinItsAgeAndSize)
+{
+    fs::create_directories(path);
+    const std::int64_t day = 24 * 3600 * 1000;
+    const std::int64_t now = 1'700'000'000'000;
+    struct File {
+        const char* name;
+        std::int64_t ageMs;
+        std::size_t lines;
+    };
+    struct Row {
+        const char* what;
+        TakeLimits limits;
+        std::vector<File> files;
+        const char* playing;
+        std::vector<std::string> left;
+    };
+    const Row rows[] = {
+        {"all within", {7 * day, 1 << 20}, {{"a", 1 * day, 10}, {"b", 2 * day, 10}}, "", {"a", "b"}},
+        {"one too old", {7 * day, 1 << 20}, {{"a", 1 * day, 10}, {"b", 8 * day, 10}}, "", {"a"}},
+        {"too big: the oldest go", {7 * day, 1500}, {{"a", 1, 100}, {"b", 2, 100}, {"c", 3, 100}}, "", {"a"}},
+        {"the one playing stays", {7 * day, 1000}, {{"a", 1, 100}, {"b", 2, 100}}, "b", {"b"}},
+        {"other files are not takes", {0, 0}, {{"x.txt", 9 * day, 10}}, "", {"x.txt"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(path);
+        fs::create_directories(path);
+        for (const File& f : row.files) {
+            const std::string name = std::string(f.name).find('.') == std::string::npos
+                                         ? std::string(f.name) + ".take"
+                                         : std::string(f.name);
+            std::string text = takeJournalHeader(now - f.ageMs);
+            for (std::size_t i = 0; i < f.lines; ++i)
+                appendTakeJournalLine(text, static_cast<std::int64_t>(i), on(0, 60, 100));
+            std::ofstream(path + name) << text;
+            const std::int64_t when = now - f.ageMs;
+            const timespec times[2] = {{when / 1000, (when % 1000) * 1'000'000}, {when / 1000, (when % 1000) * 1'000'000}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, (path + name).c_str(), times, 0), 0);
+        }
+        const std::string playing = *row.playing ? path + row.playing + ".take" : std::string();
+        pruneStoredTakes(path, row.limits, now, playing);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            std::string name = entry.path().filename().string();
+            if (name.ends_with(".take"))
+                name.resize(name.size() - 5);
+            left.push_back(name);
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, row.left);
+    }
+}
+
+TEST_F(Folder, AFolderThatCannotBeUsedKeepsTakesInMemory)
+{
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "not a folder";
+    Take take;
+    EXPECT_NE(take.keepIn((dir / "file").string() + "/"), "");
+    EXPECT_FALSE(take.keptOnDisk());
+    take.record(on(0, 60, 100));
+    take.record(off(0, 60));
+    EXPECT_FALSE(take.file().empty());
+}
+
+// A program playing into a take is killed with SIGKILL: the next start
+// offers the take, with every note played up to the kill.
+TEST_F(Folder, AKilledProgramsTakeIsOfferedWhole)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        Take take;
+        if (!take.keepIn(path).empty())
+            ::_exit(3);
+        for (int i = 0;; ++i) {
+            take.record(on(0, 40 + i % 40, 100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            take.record(off(0, 40 + i % 40));
+            // Tells the parent how many notes were played.
+            const std::int32_t played = i + 1;
+            if (::write(ready[1], &played, sizeof played) != sizeof played)
+                ::_exit(4);
+        }
+    }
+    ::close(ready[1]);
+    // Notes played a second or more before the kill must all be kept.
+    std::int32_t played = 0;
+    std::int32_t secondBefore = 0;
+    const auto until = [&](auto deadline) {
+        while (std::chrono::steady_clock::now() < deadline)
+            ASSERT_EQ(::read(ready[0], &played, sizeof played), static_cast<ssize_t>(sizeof played));
+    };
+    until(std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
+    secondBefore = played;
+    until(std::chrono::steady_clock::now() + std::chrono::milliseconds(1000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GT(secondBefore, 10);
+
+    Take next;
+    ASSERT_EQ(next.keepIn(path), "");
+    const std::vector<Take::Info> takes = next.takes();
+    ASSERT_EQ(takes.size(), 1u);
+    const test::SmfFile file = test::readSmf(next.file(takes[0].id));
+    int notes = 0;
+    for (const auto& e : file.events)
+        notes += (e.status & 0xF0) == 0x90 && e.data[1] > 0;
+    // Every note played up to a second before the kill is in the file, and
+    // nothing that was never played.
+    EXPECT_GE(notes, secondBefore);
+    EXPECT_LE(notes, played + 1);
+}
+
+} // namespace
+} // namespace zembrak
