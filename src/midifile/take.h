@@ -1,3 +1,5 @@
+// The take (Take): what was played lately, kept in memory so that it can be
+// saved as a Standard MIDI File.
 #pragma once
 
 #include "midi/midioutput.h"
@@ -13,17 +15,16 @@
 
 namespace zembrak {
 
-// What was played lately, kept in memory so that it can be saved as a
-// Standard MIDI File: every channel message sent to the output, with the
-// time it went out. Messages may come from any thread (the GUI thread and a
-// MIDI input thread alike); every member is safe to call concurrently.
+// Every channel message sent to the output is kept, with the time it went
+// out. Messages may come from any thread (the GUI thread and a MIDI input
+// thread alike); every member is safe to call concurrently.
 //
-// The take is what was played since the last pause of kPauseMs or more
-// without a key held (or since the start). Memory stays bounded: only the newest kKeepMs are
-// kept, and never more than kMaxMessages (about 8 MiB). What falls out of
-// memory, or lies before the take, still counts for the instrument,
-// controllers and pitch bend of each channel, so that a take starting after
-// a pause sounds as it did.
+// The take is what was played since the last pause of kPauseMs or more without
+// a key held (or since the start). Memory stays bounded: only the newest
+// kKeepMs are kept, and never more than kMaxMessages (about 8 MiB). What falls
+// out of memory, or lies before the take, still counts for the instrument,
+// controllers and pitch bend of each channel, so that a take starting after a
+// pause sounds as it did.
 class Take {
 public:
     static constexpr std::int64_t kPauseMs = 30'000;
