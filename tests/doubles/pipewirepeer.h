@@ -20,11 +20,11 @@ namespace zembrak::test {
 
 // As a desktop runs it: pipewire with one null sink, WirePlumber to link
 // streams to it, and pipewire-pulse so that parec can record the sink's
-// monitor; a D-Bus session bus of its own for
-// WirePlumber. Everything lives in a folder of the test (runtime folder, home,
-// configuration). While the object lives, PIPEWIRE_RUNTIME_DIR and
-// PIPEWIRE_REMOTE in this process name its socket (whether or not the daemon
-// runs yet), so the test meets neither a user's daemon nor a sound card.
+// monitor; a D-Bus session bus of its own for WirePlumber. Everything lives in
+// a folder of the test (runtime folder, home, configuration). While the object
+// lives, PIPEWIRE_RUNTIME_DIR and PIPEWIRE_REMOTE in this process name its
+// socket (whether or not the daemon runs yet), so the test meets neither a
+// user's daemon nor a sound card.
 class PipeWirePeer {
 public:
     static constexpr const char* kSink = "zembrak_test";

@@ -8,8 +8,7 @@
 namespace zembrak::test {
 
 // Every event of every track with its delta and absolute tick, status and
-// data.
-// Meta events keep their type as data[0]. Running status is understood.
+// data. Meta events keep their type as data[0]. Running status is understood.
 struct SmfEvent {
     int track;
     std::uint32_t delta;
