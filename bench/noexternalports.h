@@ -1,10 +1,10 @@
+// The benchmarks measure the built-in synthesiser only: no external ports.
 #pragma once
 
 #include "midi/systemmidioutput.h"
 
 namespace zembrak::bench {
 
-// The benchmarks measure the built-in synthesiser only: no external ports.
 class NoExternalPorts : public ExternalMidiPorts {
 public:
     std::vector<std::string> list() override { return {}; }

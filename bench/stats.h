@@ -1,7 +1,6 @@
-#pragma once
-
 // Order statistics and the one line format every benchmark prints, so that
 // scripts/bench can gather the figures into one table.
+#pragma once
 
 #include <algorithm>
 #include <chrono>

@@ -1,3 +1,5 @@
+// The score of the demo song (prelude, melody and "Amen", with the loudness
+// of each bar) and its making into a Standard MIDI File.
 #include "avemaria.h"
 
 #include "notation.h"

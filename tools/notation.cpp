@@ -1,3 +1,5 @@
+// Reading the score notation: pitches from note names, and voices into note
+// spans with ties, rests and bar lines checked.
 #include "notation.h"
 
 #include <charconv>

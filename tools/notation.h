@@ -1,3 +1,5 @@
+// The score notation of the song generator: note names, and single voices
+// written as text and checked bar by bar.
 #pragma once
 
 #include <string_view>

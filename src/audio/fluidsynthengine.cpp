@@ -1,3 +1,5 @@
+// The built-in synthesiser: starting FluidSynth and loading the SoundFont,
+// opening the first audio output that works, and playing messages into it.
 #include "audio/fluidsynthengine.h"
 
 #include "audio/librarylog.h"

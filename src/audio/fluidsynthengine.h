@@ -1,3 +1,5 @@
+// The built-in synthesiser (FluidSynthEngine): FluidSynth with a General MIDI
+// SoundFont, and the choice of audio output it plays through.
 #pragma once
 
 #include "audio/pipewireoutput.h"
@@ -12,11 +14,11 @@
 
 namespace zembrak {
 
-// The built-in synthesiser: FluidSynth with the system's General MIDI
-// SoundFont, playing through the first audio driver that opens. It starts on
-// first use and then lives as long as the object (in the program: the whole
-// process), so that reopening the MIDI port is instant. One object per process
-// is the intended use; the audio thread is FluidSynth's own.
+// FluidSynth with the system's General MIDI SoundFont, playing through the
+// first audio driver that opens. It starts on first use and then lives as long
+// as the object (in the program: the whole process), so that reopening the
+// MIDI port is instant. One object per process is the intended use; the audio
+// thread is FluidSynth's own.
 class FluidSynthEngine {
 public:
     static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";

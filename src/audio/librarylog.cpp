@@ -1,3 +1,5 @@
+// The log that FluidSynth's, libasound's and libjack's diagnostics are routed
+// into: their errors kept, numbered, for a failing open to quote.
 #include "audio/librarylog.h"
 
 #include <alsa/asoundlib.h>

@@ -1,3 +1,5 @@
+// Routing of the sound and MIDI libraries' diagnostics (FluidSynth,
+// libasound, libjack) away from the terminal into a short log of errors.
 #pragma once
 
 #include <cstdint>

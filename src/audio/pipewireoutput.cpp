@@ -1,3 +1,5 @@
+// PipeWireOutput: reaching the daemon, the stream and its process callback
+// in PipeWire's real-time thread, resting in silence, and connecting again.
 #include "audio/pipewireoutput.h"
 
 #include <pipewire/pipewire.h>

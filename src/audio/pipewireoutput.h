@@ -1,3 +1,5 @@
+// The built-in synthesiser's own output to a PipeWire daemon, through
+// PipeWire's stream API (PipeWireOutput).
 #pragma once
 
 #include <fluidsynth.h>
@@ -17,13 +19,11 @@ struct spa_source;
 
 namespace zembrak {
 
-// The built-in synthesiser's output to a PipeWire daemon, through PipeWire's
-// own stream API. The graph calls the stream's process callback once a
-// cycle, in PipeWire's real-time data thread, and the synthesiser renders
-// straight into the buffer it hands over: a note is heard one or two cycles
-// after it was played. Nothing in that callback locks or allocates; the GUI
-// thread's messages go into FluidSynth's own lock-free event queue, which the
-// render drains.
+// The graph calls the stream's process callback once a cycle, in PipeWire's
+// real-time data thread, and the synthesiser renders straight into the buffer
+// it hands over: a note is heard one or two cycles after it was played.
+// Nothing in that callback locks or allocates; the GUI thread's messages go
+// into FluidSynth's own lock-free event queue, which the render drains.
 //
 // The stream runs at the graph's rate (nothing is resampled) and asks for a
 // small cycle (node.latency); the graph takes the smallest any of its nodes

@@ -1,3 +1,5 @@
+// PulseOutput: the connection and its stream in a threaded main loop,
+// rendering each of the server's requests at once, resting and waking.
 #include "audio/pulseoutput.h"
 
 #include <pulse/context.h>

@@ -1,3 +1,5 @@
+// The built-in synthesiser's own output to a PulseAudio server (or PipeWire's
+// PulseAudio service), rendering as the server asks (PulseOutput).
 #pragma once
 
 #include <fluidsynth.h>
@@ -14,15 +16,14 @@ struct pa_threaded_mainloop;
 
 namespace zembrak {
 
-// The built-in synthesiser's own output to a PulseAudio server (or PipeWire's
-// PulseAudio service). FluidSynth's driver renders a whole period, then blocks
-// in a second thread until the server has taken all of it: a note waits for
-// that period and the one queued before it, and the two threads wake each
-// other about 800 times a second even in silence. Here the server's requests
-// drive the rendering: each request is answered at once, in the connection's
-// own thread, with exactly as much audio as was asked for. The request size
-// sets how long a note can wait for the next render and how often the thread
-// wakes; the buffer is the margin against a thread that is late.
+// FluidSynth's driver renders a whole period, then blocks in a second thread
+// until the server has taken all of it: a note waits for that period and the
+// one queued before it, and the two threads wake each other about 800 times a
+// second even in silence. Here the server's requests drive the rendering: each
+// request is answered at once, in the connection's own thread, with exactly as
+// much audio as was asked for. The request size sets how long a note can wait
+// for the next render and how often the thread wakes; the buffer is the margin
+// against a thread that is late.
 //
 // When the synthesiser has been silent for a while, the output stops
 // answering: the stream runs dry and the server stops asking, so an idle

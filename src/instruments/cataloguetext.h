@@ -1,3 +1,5 @@
+// The instrument catalogue's bytes, compiled into the program: the build makes
+// catalogueText()'s source from the catalogue file with embedbytes.cmake.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The instrument label's caption: three blanks after the first TAB.
 #include "instruments/instrumentcaption.h"
 
 namespace zembrak {

@@ -1,3 +1,4 @@
+// How the instrument label shows a catalogue item.
 #pragma once
 
 #include <string>

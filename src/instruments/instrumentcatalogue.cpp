@@ -1,3 +1,5 @@
+// Reading the catalogue: the temporary copy written without following links,
+// read back line by line, checked and deleted.
 #include "instruments/instrumentcatalogue.h"
 
 #include "platform/privatefiles.h"

@@ -1,3 +1,5 @@
+// The instrument and drum catalogue as the windows use it, read through a
+// private temporary copy of the embedded text.
 #pragma once
 
 #include "instruments/cataloguetext.h"

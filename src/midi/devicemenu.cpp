@@ -1,3 +1,5 @@
+// The device menu's entries and the preference rule read in the classic
+// 32-byte name field.
 #include "midi/devicemenu.h"
 
 #include <algorithm>

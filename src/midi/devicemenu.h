@@ -1,3 +1,5 @@
+// The output device menu apart from any widget: its entries, check marks and
+// the rule that picks the built-in synthesiser at start-up.
 #pragma once
 
 #include "midi/midioutput.h"

@@ -1,3 +1,5 @@
+// The seam to the system's external MIDI output ports (hardware, other
+// programs): listing them and opening connections.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// MidiInputParser: running status, and what it drops (system exclusive,
+// system common and real-time bytes).
 #include "midi/midiinputparser.h"
 
 namespace zembrak {

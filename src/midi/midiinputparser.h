@@ -1,3 +1,4 @@
+// MIDI input parsing: a source's bytes into complete channel messages.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The seam to the program's MIDI inputs: its own input ports and the sources
+// it connects to, all feeding the router.
 #pragma once
 
 #include "midi/midiinputrouter.h"

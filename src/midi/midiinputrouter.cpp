@@ -1,3 +1,5 @@
+// MidiInputRouter: each message to the output on its input thread, the notes
+// each source holds, and the display kept in atomics.
 #include "midi/midiinputrouter.h"
 
 #include <utility>

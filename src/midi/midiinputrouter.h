@@ -1,3 +1,5 @@
+// Routing of MIDI input: what sources send passed on to the output at once,
+// and what the window shows of it kept for the GUI thread.
 #pragma once
 
 #include "midi/midiinputparser.h"

@@ -1,3 +1,5 @@
+// The seam every note goes out through: the system's MIDI outputs, opened and
+// played by device number.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// RtMidiInputs: the program's own input ports, a client per connected source,
+// and the watcher thread that releases the notes of sources that went away.
 #include "midi/rtmidiinputs.h"
 
 #include "audio/librarylog.h"

@@ -1,3 +1,4 @@
+// MIDI input through RtMidi on the ALSA sequencer and JACK (RtMidiInputs).
 #pragma once
 
 #include "midi/midiinputports.h"
@@ -16,8 +17,8 @@ typedef struct _jack_client jack_client_t;
 
 namespace zembrak {
 
-// MIDI input through RtMidi, on the ALSA sequencer and on JACK, each asked
-// for explicitly and only where it is there (no JACK server is ever started).
+// Each system is asked for explicitly and only where it is there (no JACK
+// server is ever started).
 //
 // On each system the program opens one input port of its own, named after
 // the client, that anybody may connect to (aconnect, a patchbay, another

@@ -1,3 +1,5 @@
+// RtMidiOutputs: listing the ALSA and JACK output ports and opening one, by
+// name, as a connection that never throws or prints.
 #include "midi/rtmidioutputs.h"
 
 #include "audio/librarylog.h"

@@ -1,3 +1,5 @@
+// The external MIDI output ports through RtMidi, on the ALSA sequencer and
+// JACK (RtMidiOutputs).
 #pragma once
 
 #include "midi/externalmidiports.h"

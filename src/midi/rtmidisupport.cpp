@@ -1,3 +1,5 @@
+// Quiet probes of the ALSA sequencer and a JACK server, and the own-port test,
+// for the RtMidi inputs and outputs.
 #include "midi/rtmidisupport.h"
 
 #include <alsa/asoundlib.h>

@@ -1,3 +1,5 @@
+// What RtMidiInputs and RtMidiOutputs share: a quiet error sink, asking ALSA
+// and JACK before RtMidi does, and telling the program's own ports apart.
 #pragma once
 
 #include <RtMidi.h>

@@ -1,3 +1,5 @@
+// unpackShortMessage: the length each status byte starts, and what is not a
+// well-formed short message.
 #include "midi/shortmessage.h"
 
 namespace zembrak {

@@ -1,3 +1,5 @@
+// A packed 32-bit short message checked and unpacked into the bytes that go
+// on the wire.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// SystemMidiOutput: the device list read once, opening and closing by number,
+// and messages from any thread serialised with them.
 #include "midi/systemmidioutput.h"
 
 #include "midi/devicemenu.h"

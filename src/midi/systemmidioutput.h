@@ -1,3 +1,5 @@
+// The system's MIDI outputs behind the MidiOutput seam: the built-in
+// synthesiser as devices -1 and 0, then the external ports.
 #pragma once
 
 #include "audio/fluidsynthengine.h"

@@ -1,3 +1,5 @@
+// VBMIDI: opening and closing the port, the 16-bit packing steps, and the
+// notes let go before a close.
 #include "midi/vbmidi.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// The program's one MIDI output port (VBMIDI): 16-bit message packing as
+// recordings expect, and the notes it has sounding.
 #pragma once
 
 #include "midi/midioutput.h"

@@ -1,3 +1,5 @@
+// Playing a recording file without a window, as the window does: a PlayerHost
+// over the real keyboard engine and port, for the export and the fuzz target.
 #pragma once
 
 #include "midi/vbmidi.h"

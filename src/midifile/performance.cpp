@@ -1,3 +1,5 @@
+// performanceFile: milliseconds into ticks, notes paired up on each channel,
+// and the one-track or track-per-channel layout.
 #include "midifile/performance.h"
 
 #include "midifile/smfwriter.h"

@@ -1,3 +1,5 @@
+// What was played, as a Standard MIDI File: timed messages made into a file
+// in which every note is whole.
 #pragma once
 
 #include <cstdint>

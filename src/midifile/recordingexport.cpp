@@ -1,3 +1,5 @@
+// The export: the real player run over the recording with time counted, not
+// slept, and its messages made into a file; the safe write of that file.
 #include "midifile/recordingexport.h"
 
 #include "midi/vbmidi.h"

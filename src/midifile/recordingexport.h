@@ -1,3 +1,5 @@
+// A recording exported as a Standard MIDI File, its file name, and writing a
+// file whole or not at all.
 #pragma once
 
 #include <cstdint>

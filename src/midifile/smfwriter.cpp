@@ -1,3 +1,5 @@
+// The Standard MIDI File writer: event bytes, their order at one tick, track
+// chunks, and the header of a format 0 or 1 file.
 #include "midifile/smfwriter.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Writing Standard MIDI Files: tracks built event by event (SmfTrack), and
+// the files of format 0 and 1 made from them.
 #pragma once
 
 #include <cstdint>

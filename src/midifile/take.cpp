@@ -1,3 +1,5 @@
+// Take: recording messages from any thread, dropping what is old, and the
+// state carried into the take when it is made into a file.
 #include "midifile/take.h"
 
 #include <algorithm>

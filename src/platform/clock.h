@@ -1,3 +1,5 @@
+// The seam to the time of day, by which recordings are timed (Clock). The
+// program's is SystemClock; tests use FakeClock.
 #pragma once
 
 namespace zembrak {

@@ -1,3 +1,5 @@
+// The seam through which long actions sleep and let queued events run
+// (EventPump). The program's is QtEventPump; tests record theirs.
 #pragma once
 
 namespace zembrak {

@@ -1,3 +1,5 @@
+// The seam that says where the program keeps its files (Folders). The
+// program's is UserFolders.
 #pragma once
 
 #include <string>

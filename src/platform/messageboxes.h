@@ -1,3 +1,5 @@
+// The seam for modal message boxes: what is asked, with which buttons, and the
+// answer. The program's is QtMessageBoxes; tests script theirs.
 #pragma once
 
 #include <string>

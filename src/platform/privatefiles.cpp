@@ -1,3 +1,5 @@
+// Private files on POSIX calls: deleted as entries, created afresh with
+// O_EXCL|O_NOFOLLOW and mode 0600, read whole without following a link.
 #include "platform/privatefiles.h"
 
 #include <cerrno>

@@ -1,13 +1,12 @@
+// Files of the program's own in its private folders, made so that a link
+// planted at the path is never followed and what is written is readable by
+// the user alone. Each answers 0 on success, else the error number.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace zembrak {
-
-// Files of the program's own in its private folders, made so that a link
-// planted at the path is never followed and what is written is readable by
-// the user alone. Each answers 0 on success, else the error number.
 
 // Deletes whatever directory entry is at path (a link itself, not its
 // target). 0 when the path is free afterwards.

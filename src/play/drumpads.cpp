@@ -1,3 +1,4 @@
+// The drum pad layout: the notes left out, and the two rows of pads.
 #include "play/drumpads.h"
 
 #include <algorithm>

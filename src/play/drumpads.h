@@ -1,3 +1,5 @@
+// The drum pads' layout: which notes get a pad, and where each sits on the
+// background picture.
 #pragma once
 
 #include <vector>

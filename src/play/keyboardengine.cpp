@@ -1,3 +1,6 @@
+// KeyboardEngine: key-down and key-up, letting keys go, and CheckKeys, which
+// sends the notes and drum indicators that bring the sound in line with the
+// keys.
 #include "play/keyboardengine.h"
 
 #include "play/keytables.h"

@@ -1,3 +1,5 @@
+// Playing from the keyboard: the engine that turns held keys into piano and
+// drum notes (KeyboardEngine), and what it asks of the window.
 #pragma once
 
 #include "midi/vbmidi.h"

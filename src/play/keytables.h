@@ -1,3 +1,5 @@
+// The key tables: which keys play which piano note or drum, and where each
+// on-screen key sits.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The loudness slider: the pointer kept on its track under the mouse, and the
+// velocity rounded half to even.
 #include "play/volumeslider.h"
 
 #include <cfenv>

@@ -1,3 +1,5 @@
+// The loudness slider's logic: dragging its pointer, and the velocity each
+// position gives.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Player: passes over the selected file, a record at a time, with waits,
+// pumps, the loop and the stop request; key codes and notes kept in range.
 #include "recorder/player.h"
 
 #include "recorder/recordingreader.h"

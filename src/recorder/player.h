@@ -1,3 +1,5 @@
+// Playing back a recording: the player's pass loop (Player) and the rule that
+// turns a stored delay into a wait.
 #pragma once
 
 #include "platform/eventpump.h"

@@ -1,3 +1,5 @@
+// The seam between the player and the main window (PlayerHost): the file
+// list, the keys and drums it plays, the loop toggle and the playing state.
 #pragma once
 
 #include <cstdint>

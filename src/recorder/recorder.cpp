@@ -1,3 +1,5 @@
+// Recorder: the start sequence (name, overwrite question, creating the file)
+// and the stop that answers which list entry to select again.
 #include "recorder/recorder.h"
 
 #include "recorder/recordingname.h"

@@ -1,3 +1,5 @@
+// Recording from the window: starting with its questions, stopping, and the
+// writing steps (Recorder).
 #pragma once
 
 #include "platform/clock.h"

@@ -1,3 +1,5 @@
+// RecordingFile: creating without following links, appending a record in one
+// write, and cutting a failed write back to the last whole record.
 #include "recorder/recordingfile.h"
 
 #include <cerrno>

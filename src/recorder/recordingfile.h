@@ -1,3 +1,5 @@
+// The recording file on disk: created safely, written a whole record at a
+// time (RecordingFile).
 #pragma once
 
 #include <string>

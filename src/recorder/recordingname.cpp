@@ -1,3 +1,5 @@
+// Recording names: ".rec" appended, the path in the recordings folder, and
+// the names refused.
 #include "recorder/recordingname.h"
 
 namespace zembrak {

@@ -1,3 +1,5 @@
+// Recording names: the file name and path from what was typed in the name
+// field, and why a typed name cannot be used.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// RecordingReader: the checks before a byte is read, the buffered reads, and
+// the split into lines at CR.
 #include "recorder/recordingreader.h"
 
 #include <cerrno>

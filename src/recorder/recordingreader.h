@@ -1,13 +1,14 @@
+// Reading a recording file line by line, refusing what is no recording
+// (RecordingReader).
 #pragma once
 
 #include <string>
 
 namespace zembrak {
 
-// Reads a recording file line by line. A line is the text up to the next
-// CR; a CR LF pair ends the line and is not part of it (a lone LF stays in
-// the text, where the number reader ignores it); the last line may also
-// end at the end of the file.
+// A line is the text up to the next CR; a CR LF pair ends the line and is
+// not part of it (a lone LF stays in the text, where the number reader
+// ignores it); the last line may also end at the end of the file.
 class RecordingReader {
 public:
     RecordingReader() = default;

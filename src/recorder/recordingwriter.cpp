@@ -1,3 +1,5 @@
+// RecordingWriter: the two clock readings of each step, records written whole
+// once complete, and steps that arrive while another is written.
 #include "recorder/recordingwriter.h"
 
 #include "recorder/recordlines.h"

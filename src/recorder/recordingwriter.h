@@ -1,3 +1,5 @@
+// Writing a running recording: the steps that turn presses, releases and drums
+// into whole records on disk (RecordingWriter).
 #pragma once
 
 #include "platform/clock.h"

@@ -1,3 +1,5 @@
+// Writing recording lines: the delay's seven significant digits in plain or
+// exponent form, whatever the locale, and the key and drum lines.
 #include "recorder/recordlines.h"
 
 #include <charconv>

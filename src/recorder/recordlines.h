@@ -1,3 +1,4 @@
+// The lines a recording file is written in: delay, key and drum lines.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The number reader of recording lines: ignored blanks, the number text
+// rounded to the nearest double, and rounding half to even.
 #include "recorder/recordnumber.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// Reading numbers from recording lines as the player does, and the rounding
+// it applies.
 #pragma once
 
 #include <string_view>

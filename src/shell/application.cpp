@@ -1,3 +1,5 @@
+// Application::notify's catch, the description of an exception, and the
+// message box and failure status that end the program.
 #include "shell/application.h"
 
 #include <exception>

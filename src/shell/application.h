@@ -1,3 +1,5 @@
+// The application object that catches errors no handler takes, and the one
+// way such an error ends the program.
 #pragma once
 
 #include "platform/messageboxes.h"

@@ -1,3 +1,5 @@
+// BuiltinSequencer: starting the synthesiser for the first command, and
+// keeping it rendering while a song plays.
 #include "shell/builtinsequencer.h"
 
 #include "song/fluidsequencer.h"

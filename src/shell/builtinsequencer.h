@@ -1,3 +1,5 @@
+// The song sequencer the program uses: FluidSequencer on the built-in
+// synthesiser, made when the first command arrives.
 #pragma once
 
 #include "audio/fluidsynthengine.h"

@@ -1,3 +1,4 @@
+// ButtonCheckBox: its raised or sunken face, and every mouse-down reported.
 #include "shell/buttoncheckbox.h"
 
 #include "shell/controlcolours.h"

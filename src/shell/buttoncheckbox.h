@@ -1,3 +1,4 @@
+// The check box drawn as a button, as the loop toggle is (ButtonCheckBox).
 #pragma once
 
 #include <QCheckBox>

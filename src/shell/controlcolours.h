@@ -1,3 +1,4 @@
+// Back and text colours of plain Qt controls, kept in their palettes.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,4 @@
+// The values of the main and the legacy edition.
 #include "shell/edition.h"
 
 namespace zembrak {

@@ -1,3 +1,4 @@
+// The program's two editions and the values in which they differ.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,5 @@
-// Compiled into each program file, with or without the legacy definition.
+// Which edition this program file is: compiled into each program file, with
+// or without the legacy definition.
 #include "shell/edition.h"
 
 namespace zembrak {

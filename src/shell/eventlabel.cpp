@@ -1,3 +1,5 @@
+// EventLabel: sized to its caption's ink, and its mouse events reported in
+// twips.
 #include "shell/eventlabel.h"
 
 #include "shell/twips.h"

@@ -1,3 +1,5 @@
+// The label the windows use for clickable captions and the volume slider's
+// track (EventLabel).
 #pragma once
 
 #include <QLabel>

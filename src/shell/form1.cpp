@@ -1,3 +1,5 @@
+// The instrument window: the catalogue list drawn in two columns, a selection
+// that cannot be lost, its place and its size.
 #include "shell/form1.h"
 
 #include "shell/pictures.h"

@@ -1,3 +1,4 @@
+// The instrument window (Form1).
 #pragma once
 
 #include "shell/edition.h"

@@ -1,3 +1,5 @@
+// The about window: its labels, links and shading, where it opens, and the
+// pages its links open.
 #include "shell/form2.h"
 
 #include "shell/eventlabel.h"

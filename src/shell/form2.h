@@ -1,3 +1,4 @@
+// The about window (Form2).
 #pragma once
 
 #include "shell/edition.h"

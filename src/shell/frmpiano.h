@@ -1,3 +1,4 @@
+// The main window (FrmPiano) and the services it is built with.
 #pragma once
 
 #include "midi/devicemenu.h"
@@ -64,7 +65,8 @@ struct Services {
 
 // The main window. Handlers carry the names of the controls and events they
 // belong to; their bodies are split over files by area (load and close,
-// keys, pads and slider, panel, recorder, player, song).
+// keys, pads and slider, devices, MIDI input, instruments, about, panel,
+// recorder, player, song, MIDI files).
 class FrmPiano : public QWidget, private KeyboardSurface {
 public:
     FrmPiano(Services services, Edition edition, std::string tempFolder);

@@ -1,3 +1,4 @@
+// ImageWidget: an SVG or a picture drawn stretched, the border, and the click.
 #include "shell/imagewidget.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,5 @@
+// The image control of the windows: a picture, an optional border, a click
+// (ImageWidget).
 #pragma once
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// Key mapping: the main block by place on every layout, the keypad by Num
+// Lock, other keys by character or Qt key; and the held keys' codes.
 #include "shell/keymapping.h"
 
 #include <QKeyEvent>

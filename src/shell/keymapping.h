@@ -1,3 +1,5 @@
+// From Qt key events to the Windows virtual-key codes the keyboard engine
+// plays by, and the pairing of each release with its press.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// PianoKeyButton: its face and focus rectangle, mouse presses and releases,
+// and no click from Space or Enter.
 #include "shell/pianokeybutton.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// The on-screen piano key (PianoKeyButton).
 #pragma once
 
 #include <QAbstractButton>

@@ -1,3 +1,5 @@
+// PictureBox: the shading kept one colour per twip row, read back by point,
+// and painted at the screen's resolution.
 #include "shell/picturebox.h"
 
 #include "shell/twips.h"

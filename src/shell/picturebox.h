@@ -1,3 +1,5 @@
+// The picture box the windows' backgrounds are drawn on, shading and all
+// (PictureBox).
 #pragma once
 
 #include <QImage>

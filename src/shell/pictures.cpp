@@ -1,3 +1,5 @@
+// Registering the compiled-in pictures, and the icon and the hand cursor
+// rendered from them.
 #include "shell/pictures.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// The windows' pictures: resource paths, the program icon and the hand
+// cursor.
 #pragma once
 
 #include <QCursor>

@@ -1,3 +1,4 @@
+// QtEventPump: sleeping the GUI thread, and running the queued events.
 #include "shell/qteventpump.h"
 
 #include <QCoreApplication>

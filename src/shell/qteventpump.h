@@ -1,3 +1,4 @@
+// The program's EventPump, on Qt's event loop.
 #pragma once
 
 #include "platform/eventpump.h"

@@ -1,3 +1,4 @@
+// QtMessageBoxes: a request shown as a QMessageBox, and the button chosen.
 #include "shell/qtmessageboxes.h"
 
 #include <QApplication>

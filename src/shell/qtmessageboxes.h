@@ -1,3 +1,4 @@
+// The program's MessageBoxes, as Qt message boxes.
 #pragma once
 
 #include "platform/messageboxes.h"

@@ -1,3 +1,5 @@
+// Reading the recordings folder into names, and FileListBox telling the user's
+// selections from the program's.
 #include "shell/recordingslist.h"
 
 #include <QDir>

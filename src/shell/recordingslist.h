@@ -1,3 +1,5 @@
+// The recordings list: the names it shows, their paths, its selection, and
+// the list control that reports what the user selects (FileListBox).
 #pragma once
 
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// shadeRows: the level accumulated row by row, as it is drawn.
 #include "shell/shading.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The grey shading of the windows' backgrounds, row by row.
 #pragma once
 
 #include <cstdint>

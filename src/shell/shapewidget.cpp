@@ -1,3 +1,4 @@
+// ShapeWidget: painting its shape, border and fill.
 #include "shell/shapewidget.h"
 
 #include <QPainter>

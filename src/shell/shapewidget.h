@@ -1,3 +1,4 @@
+// The drawn shapes of the windows (ShapeWidget).
 #pragma once
 
 #include <QColor>

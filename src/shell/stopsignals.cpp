@@ -1,3 +1,5 @@
+// StopSignals: a signal handler that only writes to a socket pair and sets an
+// alarm, and the notifier that calls onStop at the next event.
 #include "shell/stopsignals.h"
 
 #include <QSocketNotifier>

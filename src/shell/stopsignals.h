@@ -1,3 +1,4 @@
+// Ending the program cleanly on SIGTERM, SIGINT and SIGHUP (StopSignals).
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// SystemClock: the local time of day from QTime.
 #include "shell/systemclock.h"
 
 #include <QTime>

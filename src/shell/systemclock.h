@@ -1,3 +1,4 @@
+// The program's Clock: the local time of day.
 #pragma once
 
 #include "platform/clock.h"

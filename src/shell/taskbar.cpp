@@ -1,3 +1,5 @@
+// The X11 task-bar hint: _NET_WM_STATE_SKIP_TASKBAR set through Qt's xcb
+// connection before the window is mapped.
 #include "shell/taskbar.h"
 
 #include <QGuiApplication>

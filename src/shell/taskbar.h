@@ -1,3 +1,4 @@
+// Keeping a window out of the task bar.
 #pragma once
 
 class QWidget;

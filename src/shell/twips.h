@@ -1,3 +1,4 @@
+// Twips and 0xBBGGRR colours, the units the windows' layout is written in.
 #pragma once
 
 #include <QColor>

@@ -1,3 +1,5 @@
+// UserFolders: private temporary folders made and removed, and the recordings
+// folder beside the program or in the per-user data folder.
 #include "shell/userfolders.h"
 
 #include <QDir>

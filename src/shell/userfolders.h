@@ -1,3 +1,5 @@
+// The program's Folders: where this copy keeps its temporary files and its
+// recordings (UserFolders).
 #pragma once
 
 #include "platform/folders.h"

@@ -1,3 +1,5 @@
+// WindowPlayback: the window's file list, keys, port, loop toggle and play
+// image as the player's host, each call checking the window is still there.
 #include "shell/windowplayback.h"
 
 #include "shell/controlcolours.h"

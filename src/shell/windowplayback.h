@@ -1,3 +1,5 @@
+// Playing recordings in the main window: the player with the window as its
+// host (WindowPlayback).
 #pragma once
 
 #include "platform/eventpump.h"

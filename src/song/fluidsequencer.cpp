@@ -1,3 +1,5 @@
+// FluidSequencer: the commands carried out on FluidSynth's player, the gate
+// that silences a stopped song, and the channels given back to live playing.
 #include "song/fluidsequencer.h"
 
 #include "song/midifilesummary.h"

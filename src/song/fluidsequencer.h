@@ -1,3 +1,5 @@
+// The song sequencer on the built-in synthesiser, through FluidSynth's MIDI
+// file player (FluidSequencer).
 #pragma once
 
 #include "song/sequencer.h"
@@ -10,9 +12,9 @@
 
 namespace zembrak {
 
-// The Sequencer over FluidSynth's MIDI file player, playing into a synth that
-// is owned elsewhere (the built-in synthesiser, shared with live playing).
-// One song is open at a time: "play" replaces whatever is open.
+// It plays into a synth that is owned elsewhere (the built-in synthesiser,
+// shared with live playing). One song is open at a time: "play" replaces
+// whatever is open.
 //
 // Threads: sendString is called from one thread (the GUI thread) while the
 // player runs in the thread that renders the synth (the audio driver's, or a

@@ -1,3 +1,5 @@
+// Reading a MIDI file's header and every track, event by event, without
+// reading past a chunk, to find its last tick.
 #include "song/midifilesummary.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The length of a Standard MIDI File, read from its bytes for the sequencer's
+// "status ... length".
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The reply number reader: blanks, sign, digits, fraction and exponent, never
+// past the end of the buffer.
 #include "song/replynumber.h"
 
 #include <algorithm>

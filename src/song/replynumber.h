@@ -1,3 +1,4 @@
+// Reading the number in a sequencer's reply, as the song's timer does.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The seam to the song sequencer, driven by command strings (Sequencer), and
+// its error codes.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The sequencer's command parser: known prefixes and suffixes around a name
+// that may hold spaces.
 #include "song/sequencercommand.h"
 
 namespace zembrak {

@@ -1,3 +1,4 @@
+// Parsing the sequencer's command strings into a verb and a device name.
 #pragma once
 
 #include <optional>

@@ -1,3 +1,5 @@
+// The built-in synthesiser rendering on its own: starting only when asked, the
+// latency settings it reports, SoundFont fallbacks and faults, no audio output.
 #include "audio/fluidsynthengine.h"
 #include "renderedaudio.h"
 

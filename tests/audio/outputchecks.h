@@ -1,6 +1,6 @@
-#pragma once
 // What the tests of the built-in synthesiser's server outputs (PulseAudio,
 // PipeWire) check alike, against a server of their own whose sink they record.
+#pragma once
 
 #include "audio/fluidsynthengine.h"
 #include "renderedaudio.h"

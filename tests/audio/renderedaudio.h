@@ -1,3 +1,5 @@
+// Mono audio pulled from a render-only engine, and the two measures the sound
+// tests need: loudness and the fundamental frequency.
 #pragma once
 
 #include "audio/fluidsynthengine.h"
@@ -8,8 +10,6 @@
 
 namespace zembrak::test {
 
-// Mono audio pulled from a render-only engine, and the two measures the sound
-// tests need: loudness and the fundamental frequency.
 struct RenderedAudio {
     double sampleRate = 0;
     std::vector<float> samples;

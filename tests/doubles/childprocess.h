@@ -1,3 +1,6 @@
+// A program a test starts and always ends (ChildProcess): by its process id,
+// in the destructor at the latest. posix_spawn rather than fork: the test
+// process may already run library threads (FluidSynth's, ASan's).
 #pragma once
 
 #include <chrono>
@@ -19,9 +22,6 @@ extern char** environ;
 
 namespace zembrak::test {
 
-// A program a test starts and always ends (by its process id, in the
-// destructor at the latest). posix_spawn rather than fork: the test process
-// may already run library threads (FluidSynth's, ASan's).
 class ChildProcess {
 public:
     ChildProcess() = default;

@@ -1,3 +1,5 @@
+// Clock double: answers scripted readings in order; once they run out it
+// follows the virtual time (offset seconds + virtual milliseconds).
 #pragma once
 
 #include "doubles/manualtime.h"
@@ -7,8 +9,6 @@
 
 namespace zembrak::test {
 
-// Clock double: answers scripted readings in order; once they run out it
-// follows the virtual time (offset seconds + virtual milliseconds).
 class FakeClock : public Clock {
 public:
     explicit FakeClock(ManualTime* time = nullptr, float offsetSeconds = 0.0f)

@@ -1,3 +1,6 @@
+// Another program's MIDI output on the test's JACK server (JackPeer): a
+// client with one output port that the test sends bytes from, as a keyboard
+// would. Destroying it is the program going away: its port vanishes.
 #pragma once
 
 #include <RtMidi.h>
@@ -11,9 +14,6 @@
 
 namespace zembrak::test {
 
-// Another program's MIDI output on the test's JACK server (JackPeer): a
-// client with one output port that the test sends bytes from, as a keyboard
-// would. Destroying it is the program going away: its port vanishes.
 class JackMidiSender {
 public:
     // The port is "<client>:<port>". Empty error text when it opened.

@@ -1,3 +1,8 @@
+// A real MIDI peer for tests: a private JACK server on the dummy driver and
+// jack_midi_dump listening on "midi-monitor:input", both started here and
+// both ended by the destructor (by process id). The server gets a name of its
+// own, set in JACK_DEFAULT_SERVER for this process (and so for RtMidi) while
+// the peer lives, so it never meets a user's server.
 #pragma once
 
 #include "doubles/childprocess.h"
@@ -28,11 +33,6 @@ extern char** environ;
 
 namespace zembrak::test {
 
-// A real MIDI peer for tests: a private JACK server on the dummy driver and
-// jack_midi_dump listening on "midi-monitor:input", both started here and
-// both ended by the destructor (by process id). The server gets a name of its
-// own, set in JACK_DEFAULT_SERVER for this process (and so for RtMidi) while
-// the peer lives, so it never meets a user's server.
 class JackPeer {
 public:
     using Message = std::string;  // "b0 20 00"

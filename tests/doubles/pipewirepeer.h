@@ -1,3 +1,5 @@
+// A PipeWire daemon of a test's own, with a null sink and what a desktop runs
+// beside it (PipeWirePeer).
 #pragma once
 
 #include "doubles/childprocess.h"
@@ -16,13 +18,13 @@
 
 namespace zembrak::test {
 
-// A PipeWire daemon of a test's own, as a desktop runs it: pipewire with one
-// null sink, WirePlumber to link streams to it, and pipewire-pulse so that
-// parec can record the sink's monitor; a D-Bus session bus of its own for
-// WirePlumber. Everything lives in a folder of the test (runtime folder, home,
-// configuration). While the object lives, PIPEWIRE_RUNTIME_DIR and
-// PIPEWIRE_REMOTE in this process name its socket (whether or not the daemon
-// runs yet), so the test meets neither a user's daemon nor a sound card.
+// As a desktop runs it: pipewire with one null sink, WirePlumber to link
+// streams to it, and pipewire-pulse so that parec can record the sink's
+// monitor; a D-Bus session bus of its own for WirePlumber. Everything lives in
+// a folder of the test (runtime folder, home, configuration). While the object
+// lives, PIPEWIRE_RUNTIME_DIR and PIPEWIRE_REMOTE in this process name its
+// socket (whether or not the daemon runs yet), so the test meets neither a
+// user's daemon nor a sound card.
 class PipeWirePeer {
 public:
     static constexpr const char* kSink = "zembrak_test";

@@ -1,3 +1,8 @@
+// A user-mode PulseAudio server of a test's own, with one null sink, reached
+// only through a socket in a folder of the test. While the object lives,
+// PULSE_SERVER in this process names that socket (whether or not the server
+// runs yet) and clients never start a server of their own, so the test
+// meets neither a user's server nor the machine's sound card.
 #pragma once
 
 #include "doubles/childprocess.h"
@@ -15,11 +20,6 @@
 
 namespace zembrak::test {
 
-// A user-mode PulseAudio server of a test's own, with one null sink, reached
-// only through a socket in a folder of the test. While the object lives,
-// PULSE_SERVER in this process names that socket (whether or not the server
-// runs yet) and clients never start a server of their own, so the test
-// meets neither a user's server nor the machine's sound card.
 class PulseServer {
 public:
     static constexpr const char* kSink = "zembrak_test";

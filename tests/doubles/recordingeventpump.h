@@ -1,3 +1,6 @@
+// Event pump double: sleeps advance virtual time instead of blocking; every
+// call is logged; a test may hook work to run at a pump (a click arriving in
+// the middle of a long action), and window tests may forward to the real pump.
 #pragma once
 
 #include "doubles/manualtime.h"
@@ -9,9 +12,6 @@
 
 namespace zembrak::test {
 
-// Event pump double: sleeps advance virtual time instead of blocking; every
-// call is logged; a test may hook work to run at a pump (a click arriving in
-// the middle of a long action), and window tests may forward to the real pump.
 class RecordingEventPump : public EventPump {
 public:
     explicit RecordingEventPump(ManualTime* time) : m_time(time) {}

@@ -1,3 +1,8 @@
+// MIDI output double: a list of named devices, scripted open results, and
+// every short message kept with the handle and the virtual time it was sent.
+// Open, close and messages may come from several threads (MIDI input), as
+// the real output allows; read what was sent through delivered() or
+// messages() while other threads may still send.
 #pragma once
 
 #include "doubles/manualtime.h"
@@ -12,11 +17,6 @@
 
 namespace zembrak::test {
 
-// MIDI output double: a list of named devices, scripted open results, and
-// every short message kept with the handle and the virtual time it was sent.
-// Open, close and messages may come from several threads (MIDI input), as
-// the real output allows; read what was sent through delivered() or
-// messages() while other threads may still send.
 class RecordingMidiOutput : public MidiOutput {
 public:
     struct Sent {

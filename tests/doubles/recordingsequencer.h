@@ -1,3 +1,7 @@
+// Sequencer double: keeps every command with its virtual time and answers
+// the two status questions from settable values (in sixteenth notes). A
+// negative value answers as a sequencer that cannot play: an error, and the
+// buffer left as it was.
 #pragma once
 
 #include "doubles/manualtime.h"
@@ -9,10 +13,6 @@
 
 namespace zembrak::test {
 
-// Sequencer double: keeps every command with its virtual time and answers
-// the two status questions from settable values (in sixteenth notes). A
-// negative value answers as a sequencer that cannot play: an error, and the
-// buffer left as it was.
 class RecordingSequencer : public Sequencer {
 public:
     explicit RecordingSequencer(ManualTime* time = nullptr) : m_time(time) {}

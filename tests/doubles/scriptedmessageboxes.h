@@ -1,3 +1,5 @@
+// Message box double: keeps every request and answers from a script
+// (Yes for a Yes/No box and Ok otherwise once the script runs out).
 #pragma once
 
 #include "platform/messageboxes.h"
@@ -8,8 +10,6 @@
 
 namespace zembrak::test {
 
-// Message box double: keeps every request and answers from a script
-// (Yes for a Yes/No box and Ok otherwise once the script runs out).
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     std::vector<MessageRequest> shown;

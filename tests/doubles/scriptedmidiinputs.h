@@ -1,3 +1,5 @@
+// MIDI input double: a scripted list of sources, a log of what the window
+// asked, and play() to send bytes from a source as its input thread would.
 #pragma once
 
 #include "midi/midiinputports.h"
@@ -8,8 +10,6 @@
 
 namespace zembrak::test {
 
-// MIDI input double: a scripted list of sources, a log of what the window
-// asked, and play() to send bytes from a source as its input thread would.
 class ScriptedMidiInputs : public MidiInputPorts {
 public:
     std::vector<Source> list;

@@ -1,3 +1,5 @@
+// External MIDI ports double: named ports, ports that vanish before they are
+// opened, and the bytes each open connection received.
 #pragma once
 
 #include "midi/externalmidiports.h"
@@ -10,8 +12,6 @@
 
 namespace zembrak::test {
 
-// External MIDI ports double: named ports, ports that vanish before they are
-// opened, and the bytes each open connection received.
 class ScriptedMidiPorts : public ExternalMidiPorts {
 public:
     std::vector<std::string> names;

@@ -1,3 +1,5 @@
+// Recording what a test server's sink plays (SinkMonitor), and telling when a
+// server takes connections.
 #pragma once
 
 #include "doubles/childprocess.h"

@@ -1,3 +1,6 @@
+// The fuzzer's bytes as a regular file the readers can open by path, kept in
+// memory (memfd) so that millions of runs touch no disk. Opening the path
+// gives a fresh descriptor at offset 0, as opening a recording does.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +12,6 @@
 
 namespace zembrak::fuzz {
 
-// The fuzzer's bytes as a regular file the readers can open by path, kept in
-// memory (memfd) so that millions of runs touch no disk. Opening the path
-// gives a fresh descriptor at offset 0, as opening a recording does.
 class MemoryFile {
 public:
     MemoryFile()

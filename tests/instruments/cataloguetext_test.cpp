@@ -1,3 +1,4 @@
+// The embedded catalogue text: the exact bytes, and its line layout.
 #include "instruments/cataloguetext.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The instrument label's caption rule.
 #include "instruments/instrumentcaption.h"
 
 #include <gtest/gtest.h>

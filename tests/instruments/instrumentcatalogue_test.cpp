@@ -1,3 +1,5 @@
+// Reading the catalogue through its temporary copy: no file left, stale copies
+// and planted links, folders that cannot be written, damaged text.
 #include "instruments/instrumentcatalogue.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The device menu: the preference rule in the 32-byte name field, whole-name
+// captions, and the check marks of a choice.
 #include "doubles/recordingmidioutput.h"
 #include "midi/devicemenu.h"
 

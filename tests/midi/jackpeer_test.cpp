@@ -1,3 +1,5 @@
+// The whole way out to another JACK client (the test's JACK peer): an
+// instrument pick and a key arrive as exact bytes, through the chosen port.
 #include "audio/fluidsynthengine.h"
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmessageboxes.h"

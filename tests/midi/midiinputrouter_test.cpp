@@ -1,3 +1,5 @@
+// The MIDI input router: what is passed on and shown, what a released source
+// ends, and one display signal per look.
 #include "midi/midiinputrouter.h"
 
 #include <gtest/gtest.h>

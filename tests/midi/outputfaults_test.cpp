@@ -1,7 +1,8 @@
-// The built-in synthesiser when what it needs is missing: no audio server,
-// no SoundFont. The port says so once ("Open MIDI Out failed" with the
-// reason), the program plays on silently, and choosing the device again once
-// the cause is gone gives sound.
+// The port's outputs when what they need fails: the built-in synthesiser
+// without an audio server or a SoundFont, and an external port that goes away
+// while notes stream to it. The port says so once ("Open MIDI Out failed"
+// with the reason) and the program plays on silently; once the synthesiser's
+// cause is gone, choosing it again gives sound.
 #include "audio/fluidsynthengine.h"
 #include "audio/renderedaudio.h"
 #include "doubles/jackpeer.h"

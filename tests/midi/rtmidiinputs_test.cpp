@@ -1,3 +1,5 @@
+// MIDI input through RtMidi: no MIDI system, and on a JACK server of the
+// test's own the program's port, sources from the menu and notes released.
 #include "doubles/jackmidisender.h"
 #include "doubles/jackpeer.h"
 #include "midi/midiinputrouter.h"

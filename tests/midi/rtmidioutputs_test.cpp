@@ -1,3 +1,5 @@
+// The RtMidi outputs without a JACK server, and on one of the test's own with
+// a port or the whole server going away.
 #include "doubles/jackpeer.h"
 #include "midi/rtmidioutputs.h"
 

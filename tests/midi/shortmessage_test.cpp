@@ -1,3 +1,4 @@
+// Unpacking short messages into the bytes that go on the wire.
 #include "midi/shortmessage.h"
 
 #include <gtest/gtest.h>

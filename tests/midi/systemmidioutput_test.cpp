@@ -1,3 +1,5 @@
+// The system's MIDI outputs: device order and numbers, handles, opening
+// failures, and the built-in synthesiser heard at the right pitch.
 #include "audio/renderedaudio.h"
 #include "doubles/scriptedmidiports.h"
 #include "midi/systemmidioutput.h"

@@ -1,3 +1,5 @@
+// The program's MIDI port: its packing of messages, opening and closing, and
+// the notes it lets go of.
 #include "doubles/recordingmidioutput.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "midi/vbmidi.h"

@@ -1,3 +1,4 @@
+// A small reader of Standard MIDI Files for checking what was written.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +7,8 @@
 
 namespace zembrak::test {
 
-// A small reader of Standard MIDI Files for checking what was written: every
-// event of every track with its delta and absolute tick, status and data.
-// Meta events keep their type as data[0]. Running status is understood.
+// Every event of every track with its delta and absolute tick, status and
+// data. Meta events keep their type as data[0]. Running status is understood.
 struct SmfEvent {
     int track;
     std::uint32_t delta;

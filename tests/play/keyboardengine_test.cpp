@@ -1,3 +1,5 @@
+// The keyboard engine: key tables, notes for presses, repeats and chords,
+// keypad drums, the name field, velocity and letting keys go.
 #include "doubles/recordingmidioutput.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "play/keyboardengine.h"

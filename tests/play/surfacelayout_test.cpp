@@ -1,3 +1,4 @@
+// The drum pad layout and the loudness slider's arithmetic.
 #include "play/drumpads.h"
 #include "play/volumeslider.h"
 

@@ -1,3 +1,5 @@
+// The player: waits of a reference recording, stop requests, the loop, new
+// selections, odd and unreadable files.
 #include "doubles/recordingeventpump.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "recorder/player.h"

@@ -1,3 +1,5 @@
+// The recorder: a reference recording written byte for byte, its questions,
+// records written whole when complete, and a full disk.
 #include "doubles/fakeclock.h"
 #include "doubles/recordingeventpump.h"
 #include "doubles/scriptedmessageboxes.h"

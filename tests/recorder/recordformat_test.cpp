@@ -1,3 +1,5 @@
+// The recording file format: line forms, numbers as the player reads them,
+// waits, names, and the line reader.
 #include "recorder/player.h"
 #include "recorder/recordingname.h"
 #include "recorder/recordingreader.h"

@@ -1,3 +1,6 @@
+// PlayerHost double: a file list, a loop switch, and every call the player
+// makes kept in a shared log (usually the event pump's, so sleeps, pumps
+// and notes read in one sequence) and stamped with the virtual time.
 #pragma once
 
 #include "doubles/manualtime.h"
@@ -9,9 +12,6 @@
 
 namespace zembrak::test {
 
-// PlayerHost double: a file list, a loop switch, and every call the player
-// makes kept in a shared log (usually the event pump's, so sleeps, pumps
-// and notes read in one sequence) and stamped with the virtual time.
 class RecordingPlayerHost : public PlayerHost {
 public:
     struct Stamped {

@@ -1,3 +1,4 @@
+// A fresh folder for one test, removed with everything in it afterwards.
 #pragma once
 
 #include <cstdlib>
@@ -9,7 +10,6 @@
 
 namespace zembrak::test {
 
-// A fresh folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
     TempFolder()

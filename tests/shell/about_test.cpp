@@ -1,3 +1,5 @@
+// The about window: its version text, a fresh load with shading and cymbal
+// at each opening, the main window held while it is open, and its links.
 #include "shell/eventlabel.h"
 #include "shell/form2.h"
 #include "shell/imagewidget.h"

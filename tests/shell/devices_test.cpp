@@ -1,3 +1,5 @@
+// The output device menu of the main window: the built-in synthesiser chosen
+// at start-up, reopening on a choice, held keys and failures, a JACK port.
 #include "audio/fluidsynthengine.h"
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmidiports.h"

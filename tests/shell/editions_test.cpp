@@ -1,3 +1,4 @@
+// What differs between the main and the legacy edition's windows.
 #include "shell/eventlabel.h"
 #include "shell/form2.h"
 #include "shell/imagewidget.h"

@@ -1,6 +1,6 @@
-#pragma once
 // Bytes the program holds on the heap now, for tests of memory that grows
 // with use. Under AddressSanitizer, which keeps a heap of its own, its count.
+#pragma once
 
 #include <QCoreApplication>
 #include <QEvent>

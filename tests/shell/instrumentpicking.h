@@ -1,3 +1,4 @@
+// Opening the instrument window of the window under test and picking in it.
 #pragma once
 
 #include "shell/eventlabel.h"

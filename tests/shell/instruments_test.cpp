@@ -1,3 +1,5 @@
+// The instrument window: the catalogue read into it, an unusable temporary
+// folder, its look, and picking by mouse and arrow keys.
 #include "instrumentpicking.h"
 #include "shell/twips.h"
 

@@ -1,9 +1,8 @@
-#pragma once
-
 // What five keyboard layouts put on the keys that play the piano: for each
 // of the 36 piano positions in note order, the key's X keycode (evdev code
 // + 8) and the Qt key and text that the layout gives there without Shift,
 // with Shift and with AltGr, as xkb and Qt's xcb platform deliver them.
+#pragma once
 
 #include <QString>
 #include <Qt>

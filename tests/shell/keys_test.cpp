@@ -1,3 +1,6 @@
+// The keys of the main window: mapping on every layout and the keypad, each
+// release paired with its press, mouse and keyboard together, and held keys
+// let go when typing a name or losing the activation.
 #include "keyboardlayouts.h"
 #include "panelactions.h"
 #include "shell/keymapping.h"

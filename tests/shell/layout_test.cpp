@@ -1,3 +1,5 @@
+// The main window's layout: its controls and look, captions, toggles, the
+// legacy values, the drum pads, the slider, and drawing after a restore.
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"

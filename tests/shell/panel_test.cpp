@@ -1,3 +1,5 @@
+// The recordings panel: opening it, the loop toggle, the list and its order,
+// selection and the name field, and deletion.
 #include "panelactions.h"
 #include "shell/recordingslist.h"
 #include "shell/controlcolours.h"

@@ -1,3 +1,5 @@
+// User actions on the recordings panel, all with real mouse events, and the
+// recordings they work on.
 #pragma once
 
 #include "shell/imagewidget.h"
@@ -14,8 +16,6 @@
 #include <string>
 
 namespace zembrak::test {
-
-// User actions on the recordings panel, all with real mouse events.
 
 inline void openPanel(WindowHarness& h)
 {

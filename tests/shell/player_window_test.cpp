@@ -1,3 +1,5 @@
+// Playing recordings in the main window: waits and stops, the loop, changes
+// during playback, unreadable files, and the window closed meanwhile.
 #include "panelactions.h"
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"

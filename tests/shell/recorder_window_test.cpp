@@ -1,3 +1,5 @@
+// Recording in the main window: name rules, overwriting, the bytes mouse
+// clicks give, the blink and locks, a full disk, and closing meanwhile.
 #include "panelactions.h"
 #include "shell/eventlabel.h"
 #include "shell/pianokeybutton.h"

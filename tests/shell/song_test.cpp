@@ -1,3 +1,5 @@
+// The demo song in the main window: its start with dots, the progress bar and
+// its end, a sequencer that cannot play, stopping and closing.
 #include "shell/imagewidget.h"
 #include "windowfixture.h"
 

@@ -1,3 +1,5 @@
+// The main window's start-up: the greeting and load sequence, a failed open,
+// the shading and the first picture, and the close handler.
 #include "play/keytables.h"
 #include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"

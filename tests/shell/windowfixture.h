@@ -1,3 +1,5 @@
+// The main window built for a test with doubles (WindowHarness), and its
+// temporary folders.
 #pragma once
 
 #include "doubles/fakeclock.h"

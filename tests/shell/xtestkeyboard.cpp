@@ -1,3 +1,5 @@
+// XTestKeyboard: the display and its XTest extension, keys by keycode, and
+// Num Lock.
 #include "xtestkeyboard.h"
 
 #include <X11/XKBlib.h>

@@ -1,12 +1,12 @@
+// Presses keys on an X server by keycode, as a physical keyboard would,
+// through the XTest extension. Kept apart from Qt code: the X headers
+// define names (KeyPress, None, Bool) that clash with Qt's.
 #pragma once
 
 #include <string>
 
 namespace zembrak::test {
 
-// Presses keys on an X server by keycode, as a physical keyboard would,
-// through the XTest extension. Kept apart from Qt code: the X headers
-// define names (KeyPress, None, Bool) that clash with Qt's.
 class XTestKeyboard {
 public:
     XTestKeyboard() = default;

@@ -1,3 +1,5 @@
+// The FluidSynth sequencer: playing, lengths and positions, replies and
+// failures, stopping and closing, live programs, and a rendering thread.
 #include "song/fluidsequencer.h"
 
 #include "smfbytes.h"

@@ -1,3 +1,5 @@
+// The MIDI file summary: the last tick of the longest track over every kind of
+// event, other chunks, and files that cannot be played in sixteenths.
 #include "song/midifilesummary.h"
 
 #include "smfbytes.h"

@@ -1,3 +1,4 @@
+// Reading a sequencer reply's number, inside buffers with or without a NUL.
 #include "song/replynumber.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Splitting sequencer commands into verb and path, and rejecting the rest.
 #include "song/sequencercommand.h"
 
 #include <gtest/gtest.h>

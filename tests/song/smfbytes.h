@@ -1,3 +1,5 @@
+// Standard MIDI Files built byte by byte for the tests: chunks, headers and
+// track bodies.
 #pragma once
 
 #include <cstdint>

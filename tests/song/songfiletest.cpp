@@ -1,3 +1,5 @@
+// The committed demo song: rebuilt byte for byte by its generator, and the
+// file it should be.
 #include "song/midifilesummary.h"
 
 #include "smfbytes.h"
