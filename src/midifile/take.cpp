@@ -1,5 +1,6 @@
-// Take: recording messages from any thread, dropping what is old, and the
-// state carried into the take when it is made into a file.
+// Take: messages from any thread split into takes, their journals written by
+// a thread of their own, and takes read back (from memory, this run's
+// journals or earlier runs') to be made into files.
 #include "midifile/take.h"
 
 #include <algorithm>

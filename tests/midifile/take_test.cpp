@@ -1,5 +1,5 @@
-// The take: what was played kept in memory and made into a file, and the
-// rules every performance file follows.
+// The take: where takes begin and end, what they carry in, what a file made
+// of one holds, and the rules every performance file follows.
 #include "midifile/performance.h"
 #include "midifile/take.h"
 
