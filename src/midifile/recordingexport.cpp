@@ -89,6 +89,9 @@ RecordingExport exportRecording(const std::string& recordingPath, int program, i
     }
     try {
         result.bytes = performanceFile(output.messages, time.now + kExportRingOutMs, PerformanceLayout::OneTrack);
+    } catch (const PerformanceTooLong& error) {
+        result.error = recordingPath + ": " + error.what();
+        result.tooLong = true;
     } catch (const std::exception& error) {
         result.error = recordingPath + ": " + error.what();
     }

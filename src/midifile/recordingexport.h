@@ -13,6 +13,7 @@ inline constexpr std::int64_t kExportRingOutMs = 2000;
 struct RecordingExport {
     std::vector<std::uint8_t> bytes;  // the MIDI file
     std::string error;                // why there is none; empty on success
+    bool tooLong = false;             // read whole, but its time does not fit in a MIDI file
     bool ok() const { return error.empty(); }
 };
 
