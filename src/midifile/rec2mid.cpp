@@ -5,9 +5,9 @@
 // The file is the one the recordings list's "Export as MIDI file…" writes,
 // with the instrument and loudness Zembrak starts with (piano, velocity
 // 127). OUT defaults to IN with ".rec" replaced by ".mid"; an existing OUT
-// is replaced. Exit status 0 on success, 1 when IN cannot be read or OUT
-// cannot be written (a message on standard error says why), 2 on a wrong
-// command line.
+// is replaced. Exit status 0 on success, 1 when IN cannot be read, is too
+// long for a MIDI file or OUT cannot be written (a message on standard error
+// says why), 2 on a wrong command line.
 #include "midifile/recordingexport.h"
 
 #include <cstdio>
@@ -49,6 +49,11 @@ int main(int argc, char** argv)
 
     const zembrak::RecordingExport exported =
         zembrak::exportRecording(in, kStartProgram, kStartVelocity);
+    if (exported.tooLong) {
+        // Read whole: only its length (over about 25 days) does not fit.
+        std::fprintf(stderr, "zembrak-rec2mid: %s: too long for a MIDI file\n", in.c_str());
+        return 1;
+    }
     if (!exported.ok()) {
         std::fprintf(stderr, "zembrak-rec2mid: cannot read the recording %s\n", exported.error.c_str());
         return 1;

@@ -8,10 +8,13 @@
 #include "play/keyboardengine.h"
 #include "recorder/player.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +91,9 @@ RecordingExport exportRecording(const std::string& recordingPath, int program, i
     }
     try {
         result.bytes = performanceFile(output.messages, time.now + kExportRingOutMs, PerformanceLayout::OneTrack);
+    } catch (const PerformanceTooLong& error) {
+        result.error = recordingPath + ": " + error.what();
+        result.tooLong = true;
     } catch (const std::exception& error) {
         result.error = recordingPath + ": " + error.what();
     }
@@ -107,25 +113,62 @@ std::string midiFileNameFor(const std::string& recordingFileName)
     return name + ".mid";
 }
 
+namespace {
+
+// A name for the temporary beside the target that no other writer (another
+// thread, another copy of the program) picks at the same time: O_EXCL
+// refuses one that is taken, and another is tried.
+std::string temporaryName(const std::string& folderPrefix)
+{
+    static std::atomic<unsigned> counter{0};
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::uint64_t seed = 0;
+    if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof seed))
+        seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    seed ^= static_cast<std::uint64_t>(::getpid()) << 32 ^ counter.fetch_add(1);
+    std::string name = folderPrefix + ".zembrak-";
+    for (int i = 0; i < 10; ++i) {
+        name += digits[seed % 36];
+        seed /= 36;
+    }
+    return name;
+}
+
+} // namespace
+
 std::string writeFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     const auto slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    std::string temporary = (slash == std::string::npos ? std::string() : folder) + ".zembrak-XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string folder = prefix.empty() ? std::string(".") : prefix;
+    auto reason = [&](int error) { return path + ": " + std::strerror(error); };
+
+    // Created as any new file is (0666 less the umask, which the kernel
+    // applies), so no thread ever has to change the process's umask.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(prefix);
+        fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR)
+            break;
+    }
     if (fd < 0)
-        return path + ": " + std::strerror(errno);
+        return reason(errno);
     auto fail = [&](int error) {
-        ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         ::unlink(temporary.c_str());
-        return path + ": " + std::strerror(error);
+        return reason(error);
     };
-    // mkstemp makes the file private; a MIDI file is as readable as any
-    // file the user makes.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0)
+
+    // A file replaced keeps who may read and write it. A link is replaced,
+    // not followed, so what it points at lends nothing.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+        && ::fchmod(fd, existing.st_mode & 0777) != 0)
         return fail(errno);
+
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -137,15 +180,24 @@ std::string writeFileWhole(const std::string& path, const std::vector<std::uint8
     }
     if (::fsync(fd) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail(errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0)
+        return fail(errno);
+
+    // The new name lasts a crash only once the folder is on disk too. A
+    // folder that cannot be opened for reading (search permission only) or
+    // a file system that does not sync folders leaves nothing to do; an
+    // error of the disk is said.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        const int synced = ::fsync(dir);
         const int error = errno;
-        ::unlink(temporary.c_str());
-        return path + ": " + std::strerror(error);
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return path + ": " + std::strerror(error);
+        ::close(dir);
+        if (synced != 0 && error != EINVAL && error != EROFS)
+            return reason(error);
     }
     return {};
 }

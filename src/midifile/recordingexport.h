@@ -15,6 +15,7 @@ inline constexpr std::int64_t kExportRingOutMs = 2000;
 struct RecordingExport {
     std::vector<std::uint8_t> bytes;  // the MIDI file
     std::string error;                // why there is none; empty on success
+    bool tooLong = false;             // read whole, but its time does not fit in a MIDI file
     bool ok() const { return error.empty(); }
 };
 
@@ -35,7 +36,11 @@ std::string midiFileNameFor(const std::string& recordingFileName);
 // Writes a file whole or not at all: the bytes go to a new file beside it,
 // which then takes the name, so a full disk or a failed write leaves what was
 // there before untouched, and a link at the path is replaced, never followed.
-// Answers the reason of a failure, empty on success.
+// A file replaced keeps its permissions; a new one gets 0666 less the umask.
+// The folder is synced after the rename, so the new name outlasts a crash.
+// No temporary is left behind, whatever fails. Safe to call from any thread.
+// Answers the reason of a failure ("<path>: <system error>"), empty on
+// success.
 std::string writeFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace zembrak

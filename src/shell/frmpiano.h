@@ -266,7 +266,8 @@ private:
 
     // ---- Recordings panel, recorder and player
     void refreshFile1();
-    // The file is the recording being written or the one being played.
+    // The file is the recording being written, the one being played or the
+    // one being exported.
     bool isRecordingInUse(const std::string& path) const;
     void showStepFailure(const StepResult& step);
     // Made at first use. A step or a playback holds its own reference while
@@ -277,6 +278,7 @@ private:
     std::shared_ptr<Recorder> m_recorder;
     std::shared_ptr<WindowPlayback> m_playback;
     bool m_file1Read = false;  // File1 lists its folder from the first opening on
+    std::string m_exportingPath;  // the recording being exported as a MIDI file, if any
 
 private:
     // ---- Instruments and output devices

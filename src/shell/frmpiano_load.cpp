@@ -1,6 +1,7 @@
 // Load sequence and close handler of the main window.
 #include "shell/frmpiano.h"
 
+#include "shell/backgroundtask.h"
 #include "shell/picturebox.h"
 #include "shell/shading.h"
 #include "shell/shapewidget.h"
@@ -114,6 +115,9 @@ void FrmPiano::Form_Unload()
         closeDataFile();
     } catch (...) {
     }
+    // A MIDI file being written is finished rather than cut off, which
+    // would leave its temporary behind.
+    waitForBackgroundWork();
     if (m_services.endProgram)
         m_services.endProgram();
 }

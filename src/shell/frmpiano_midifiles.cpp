@@ -5,6 +5,7 @@
 #include "shell/frmpiano.h"
 
 #include "midifile/recordingexport.h"
+#include "shell/backgroundtask.h"
 #include "shell/form1.h"
 #include "shell/picturebox.h"
 #include "shell/recordingslist.h"
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 
 #include <cerrno>
 #include <cstring>
@@ -148,7 +150,9 @@ std::string FrmPiano::chooseSavePath(const std::string& title, const std::string
 
 void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
 {
-    if (row < 0 || row >= File1->count())
+    // One export at a time: events keep running while one works, and could
+    // ask for another.
+    if (!m_exportingPath.empty() || row < 0 || row >= File1->count())
         return;
     const std::string folder = m_services.folders.recordingsFolder();
     const std::string recording = listedRecordingPath(folder, File1->item(row)->text());
@@ -159,7 +163,30 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
     int program = 0;
     if (m_form1 && m_form1->List1->currentRow() >= 0)
         program = m_form1->List1->currentRow();
-    const RecordingExport exported = exportRecording(recording, program, m_engine.velocity);
+    const int velocity = m_engine.velocity;
+
+    // A big recording takes seconds; the work runs off the GUI thread. Its
+    // events may close the window or even destroy it: after each wait,
+    // nothing of the window is touched unless it is still there and open.
+    // While the export reads the recording, the delete button keeps it.
+    const QPointer<FrmPiano> alive(this);
+    auto stillOpen = [&] { return alive && !m_unloading; };
+    struct Busy {
+        QPointer<FrmPiano> window;
+        ~Busy()
+        {
+            if (window)
+                window->m_exportingPath.clear();
+        }
+    } busy{this};
+    m_exportingPath = recording;
+
+    const QString shownName = QFile::decodeName(baseName(recording).c_str());
+    const RecordingExport exported =
+        runInBackground(this, QStringLiteral("Exporting “%1” as a MIDI file…").arg(shownName),
+                        [&recording, program, velocity] { return exportRecording(recording, program, velocity); });
+    if (!stillOpen())
+        return;
     if (!exported.ok()) {
         MessageRequest box;
         box.text = "Cannot Export \"" + baseName(recording) + "\"";
@@ -171,7 +198,7 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
     std::string target;
     if (choosePlace) {
         target = chooseSavePath("Export as MIDI file", folder + midiName);
-        if (target.empty())
+        if (target.empty() || !stillOpen())
             return;
     } else {
         // Beside the recording, asked as the recorder asks; never through a
@@ -196,11 +223,14 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
             MessageRequest ask;
             ask.text = "Overwrite Existing File?";
             ask.buttons = MessageButtons::YesNo;
-            if (m_services.messages.show(ask) != MessageAnswer::Yes)
+            if (m_services.messages.show(ask) != MessageAnswer::Yes || !stillOpen())
                 return;
         }
     }
-    if (const std::string failure = writeFileWhole(target, exported.bytes); !failure.empty()) {
+    const std::string failure =
+        runInBackground(this, QStringLiteral("Writing “%1”…").arg(QFile::decodeName(baseName(target).c_str())),
+                        [&target, &exported] { return writeFileWhole(target, exported.bytes); });
+    if (!failure.empty() && stillOpen()) {
         MessageRequest box;
         box.text = "Cannot Create MIDI File";
         box.informative = failure;

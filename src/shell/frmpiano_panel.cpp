@@ -137,8 +137,9 @@ void FrmPiano::LabelDel_Click()
     // Failures are not reported: a file already gone, one that is read-only
     // or one in use stays as it is, and the list shows the folder as it is
     // now. Linux would remove a file in use or a read-only one, so those are
-    // not even tried: the recording being written (it would be lost at Stop)
-    // and the one being played (its loop would end).
+    // not even tried: the recording being written (it would be lost at Stop),
+    // the one being played (its loop would end) and the one being exported
+    // (it is still being read).
     const bool keep = isRecordingInUse(path) || isReadOnlyFile(path);
     if (!keep)
         ::unlink(path.c_str());
@@ -158,7 +159,8 @@ bool FrmPiano::isRecordingInUse(const std::string& path) const
     const bool writing = m_recorder && m_recorder->isRecording() && sameFile(m_recorder->path(), path);
     const bool playing = m_playback && m_playback->player().isPlaying()
         && sameFile(m_playback->player().passPath(), path);
-    return writing || playing;
+    const bool exporting = !m_exportingPath.empty() && sameFile(m_exportingPath, path);
+    return writing || playing || exporting;
 }
 
 } // namespace zembrak

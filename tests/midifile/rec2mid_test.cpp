@@ -1,14 +1,17 @@
 // The converter as scripts run it: every recording of the fuzz corpus (the
 // hostile files) is converted or refused with a message, never a crash; a
-// file it cannot read gives a non-zero exit and says why.
+// file it cannot read, or one too long for a MIDI file, gives a non-zero
+// exit and says which.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -84,31 +87,43 @@ TEST_F(Rec2Mid, HostileRecordingsAreConvertedOrRefusedWithAReason)
     EXPECT_GT(converted, 0);
 }
 
-TEST_F(Rec2Mid, UnreadableInputExitsNonZeroWithAMessage)
+// An input that cannot be read says so and why; one read whole that is only
+// too long for a MIDI file says that instead.
+TEST_F(Rec2Mid, RefusedInputExitsNonZeroWithItsReason)
 {
     const fs::path fifo = m_dir / "fifo.rec";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const fs::path unreadable = m_dir / "locked.rec";
     std::ofstream(unreadable) << " 1 \r\n*38\r\n";
     fs::permissions(unreadable, fs::perms::none);
+    // Records a little under a day long each: about 30 days in all.
+    const fs::path tooLong = m_dir / "long.rec";
+    {
+        std::ofstream out(tooLong, std::ios::binary);
+        for (int i = 0; i < 30; ++i)
+            out << "86399 \r\n*38\r\n";
+    }
+    const std::string cannotRead = "zembrak-rec2mid: cannot read the recording ";
     struct Case {
         const char* what;
         std::string argument;
+        std::string says;
         const char* reason;
     };
     std::vector<Case> cases = {
-        {"missing", (m_dir / "gone.rec").string(), "No such file"},
-        {"folder", m_dir.string(), "folder"},
-        {"fifo", fifo.string(), "not a regular file"},
+        {"missing", (m_dir / "gone.rec").string(), cannotRead, "No such file"},
+        {"folder", m_dir.string(), cannotRead, "folder"},
+        {"fifo", fifo.string(), cannotRead, "not a regular file"},
+        {"too long", tooLong.string(), "zembrak-rec2mid: " + tooLong.string() + ": too long for a MIDI file\n", ""},
     };
     if (::geteuid() != 0)  // root reads any file
-        cases.push_back({"no permission", unreadable.string(), "Permission denied"});
+        cases.push_back({"no permission", unreadable.string(), cannotRead, "Permission denied"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Outcome r = run(quoted(c.argument) + " " + quoted((m_dir / "x.mid").string()));
         EXPECT_FALSE(r.signalled);
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_NE(r.err.find("cannot read the recording"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
         EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(m_dir / "x.mid"));
     }

@@ -16,10 +16,17 @@
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zembrak {
@@ -315,6 +322,80 @@ TEST(MidiFileName, ReplacesTheRecordingsExtension)
         EXPECT_EQ(midiFileNameFor(recording), midi) << recording;
 }
 
+// The temporaries of writeFileWhole left in a folder.
+std::vector<std::string> temporariesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(".zembrak-", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string octal(mode_t mode)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0%03o", static_cast<unsigned>(mode));
+    return text;
+}
+
+// The process's umask as the kernel reports it, without setting it (setting
+// it to read it is the very race a writer must not have); -1 if unknown.
+int umaskNow()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<int>(std::stoul(line.substr(6), nullptr, 8));
+    return -1;
+}
+
+// The umask of the test while it lives, then the one before.
+class UmaskFor {
+public:
+    explicit UmaskFor(mode_t mask) : m_before(::umask(mask)) {}
+    ~UmaskFor() { ::umask(m_before); }
+
+private:
+    mode_t m_before;
+};
+
+// A limit on the size of files this process writes, with SIGXFSZ ignored so
+// that a write past it fails with EFBIG instead of ending the process. It
+// binds root as well, whom permission bits do not stop.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &m_before) != 0)
+            return;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_before);
+        if (m_oldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_before{};
+    void (*m_oldHandler)(int) = SIG_ERR;
+    bool m_set = false;
+};
+
 TEST_F(ExportTest, WritingIsWholeOrNotAtAll)
 {
     const std::vector<std::uint8_t> bytes = {'M', 'T', 'h', 'd'};
@@ -326,22 +407,112 @@ TEST_F(ExportTest, WritingIsWholeOrNotAtAll)
     fs::create_symlink(victim, target);
     EXPECT_EQ(writeFileWhole(target.string(), bytes), "");
     EXPECT_FALSE(fs::is_symlink(target));
-    EXPECT_EQ(fs::file_size(target), 4u);
-    EXPECT_EQ(fs::file_size(victim), 4u);  // "keep"
-    std::ifstream in(victim);
-    std::string kept;
-    in >> kept;
-    EXPECT_EQ(kept, "keep");
+    EXPECT_EQ(fileText(target), "MThd");
+    EXPECT_EQ(fileText(victim), "keep");
 
-    // A folder at the path, or a folder that is not there: a reason, and no
-    // half-written file left behind.
+    // Failures before, during and after the writing: a reason naming the
+    // path, what was there before untouched, and no temporary left behind.
+    const fs::path old = m_dir / "old.mid";
+    std::ofstream(old) << "old";
     fs::create_directory(m_dir / "dir.mid");
-    EXPECT_NE(writeFileWhole((m_dir / "dir.mid").string(), bytes), "");
-    EXPECT_NE(writeFileWhole((m_dir / "nowhere" / "x.mid").string(), bytes), "");
-    std::size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(m_dir))
-        files += entry.path().filename().string().rfind(".zembrak-", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(files, 0u);
+    const std::vector<std::uint8_t> big(64 * 1024, 0x55);
+    struct Case {
+        const char* what;
+        fs::path path;
+        rlim_t sizeLimit;  // 0: none
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a folder at the path (the rename fails)", m_dir / "dir.mid", 0, "Is a directory"},
+        {"no such folder (the temporary cannot be made)", m_dir / "nowhere" / "x.mid", 0, "No such file"},
+        // Last, as it may be skipped.
+        {"the disk full mid-write (a file size limit)", old, 1024, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string failure;
+        if (c.sizeLimit != 0) {
+            const FileSizeLimit limit(c.sizeLimit);
+            if (!limit.set())
+                GTEST_SKIP() << "RLIMIT_FSIZE cannot be lowered here, so a write cannot be made to fail midway";
+            failure = writeFileWhole(c.path.string(), big);
+        } else {
+            failure = writeFileWhole(c.path.string(), bytes);
+        }
+        EXPECT_EQ(failure.rfind(c.path.string() + ": ", 0), 0u) << failure;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+        EXPECT_EQ(temporariesIn(m_dir), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_directory(m_dir / "dir.mid"));
+        EXPECT_EQ(fileText(old), "old");
+    }
+}
+
+// A new file gets 0666 less the umask, as any file the user makes; one
+// replaced keeps its permissions; the umask itself is never changed, not
+// even for a moment that another thread could see.
+TEST_F(ExportTest, WritingKeepsPermissionsAndLeavesTheUmaskAlone)
+{
+    if (umaskNow() < 0)
+        GTEST_SKIP() << "no Umask line in /proc/self/status: the umask cannot be read without setting it";
+    const std::vector<std::uint8_t> bytes = {'M', 'T', 'h', 'd'};
+    struct Case {
+        const char* what;
+        int existing;  // mode of the file there before, -1: none
+        mode_t umask;
+        mode_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"new, umask 022", -1, 022, 0644},
+        {"new, umask 077", -1, 077, 0600},
+        {"new, umask 0", -1, 0, 0666},
+        {"0640 replaced, umask 022", 0640, 022, 0640},
+        {"0600 replaced, umask 0", 0600, 0, 0600},
+        {"0755 replaced, umask 077", 0755, 077, 0755},
+        {"read-only 0444 replaced", 0444, 022, 0444},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UmaskFor mask(c.umask);
+        const fs::path target = m_dir / ("f" + std::to_string(n++) + ".mid");
+        if (c.existing >= 0) {
+            std::ofstream(target) << "before";
+            ASSERT_EQ(::chmod(target.c_str(), static_cast<mode_t>(c.existing)), 0);
+        }
+        EXPECT_EQ(writeFileWhole(target.string(), bytes), "");
+        EXPECT_EQ(fileText(target), "MThd");
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(octal(info.st_mode & 07777), octal(c.expected));
+        EXPECT_EQ(umaskNow(), static_cast<int>(c.umask));
+    }
+
+    // Two threads replace one file over and over while a third watches the
+    // umask: it never moves, the file is always one write whole, and no
+    // temporary is left.
+    const UmaskFor mask(027);
+    const fs::path shared = m_dir / "shared.mid";
+    std::atomic<bool> writing{true};
+    std::atomic<int> otherUmasks{0};
+    std::thread watcher([&] {
+        while (writing)
+            otherUmasks += umaskNow() != 027 ? 1 : 0;
+    });
+    auto writer = [&](std::uint8_t fill) {
+        const std::vector<std::uint8_t> content(4096, fill);
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(writeFileWhole(shared.string(), content), "");
+    };
+    std::thread a(writer, 'a');
+    std::thread b(writer, 'b');
+    a.join();
+    b.join();
+    writing = false;
+    watcher.join();
+    EXPECT_EQ(otherUmasks, 0);
+    const std::string text = fileText(shared);
+    EXPECT_TRUE(text == std::string(4096, 'a') || text == std::string(4096, 'b'));
+    EXPECT_EQ(temporariesIn(m_dir), std::vector<std::string>{});
 }
 
 } // namespace
