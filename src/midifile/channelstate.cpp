@@ -1,3 +1,5 @@
+// The channel state followed message by message, and the messages that set
+// a receiver to it again.
 #include "midifile/channelstate.h"
 
 namespace zembrak {

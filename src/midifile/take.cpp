@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,11 +16,13 @@ namespace zembrak {
 
 namespace {
 
+// Counts on while the machine sleeps (unlike the steady clock), so that a
+// laptop closed mid-phrase and opened an hour later makes a pause.
 std::int64_t steadyMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    timespec now {};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 std::int64_t epochMs()
@@ -38,6 +41,28 @@ bool isSoundingNote(std::uint32_t message)
 }
 
 } // namespace
+
+void Take::Text::append(std::string_view text)
+{
+    constexpr std::size_t kPiece = 64 * 1024;
+    m_last.append(text);
+    m_size += text.size();
+    if (m_last.size() >= kPiece) {
+        m_pieces.push_back(std::make_shared<const std::string>(std::move(m_last)));
+        m_last.clear();
+        m_last.reserve(kPiece + 64);
+    }
+}
+
+std::string Take::Text::joined() const
+{
+    std::string out;
+    out.reserve(m_size);
+    for (const auto& piece : m_pieces)
+        out += *piece;
+    out += m_last;
+    return out;
+}
 
 Take::Take(Now now) : m_now(now ? std::move(now) : Now(steadyMs)), m_wallNow(epochMs) {}
 
@@ -109,7 +134,7 @@ TakeLimits Take::limits()
 bool Take::keptOnDisk()
 {
     const std::lock_guard lock(m_mutex);
-    return !m_folder.empty();
+    return !m_folder.empty() && !m_writeFailed;
 }
 
 void Take::sync()
@@ -145,9 +170,17 @@ void Take::follow(std::uint32_t message)
 
 void Take::appendLine(std::int64_t ms, std::uint32_t message)
 {
-    const std::size_t before = m_current->unwritten.size();
-    appendTakeJournalLine(m_current->unwritten, ms, message);
-    m_current->bytes += m_current->unwritten.size() - before;
+    std::string line;
+    appendTakeJournalLine(line, ms, message);
+    m_current->unwritten.append(line);
+    m_current->bytes += line.size();
+}
+
+void Take::releaseHeld()
+{
+    const std::lock_guard lock(m_mutex);
+    for (auto& notes : m_held)
+        notes.reset();
 }
 
 void Take::startTake(std::int64_t now)
@@ -158,7 +191,7 @@ void Take::startTake(std::int64_t now)
     journal->startMs = now;
     journal->lastMs = now;
     ++m_count;
-    if (!m_folder.empty()) {
+    if (!m_folder.empty() && !m_writeFailed) {
         // Named by its start, this process and its number in it: no two
         // takes of any run share a name.
         journal->id = m_folder + std::to_string(journal->startedEpochMs) + "-" + std::to_string(::getpid()) + "-"
@@ -167,7 +200,7 @@ void Take::startTake(std::int64_t now)
     } else {
         journal->id = std::string(kMemoryPrefix) + std::to_string(m_count);
     }
-    journal->unwritten = takeJournalHeader(journal->startedEpochMs);
+    journal->unwritten.append(takeJournalHeader(journal->startedEpochMs));
     journal->bytes = journal->unwritten.size();
     m_current = std::move(journal);
     for (const std::uint32_t message : m_state.replay())
@@ -213,9 +246,7 @@ void Take::record(std::uint32_t message)
     // Read under the lock, so that times go up in the order they are kept.
     const std::int64_t now = m_now();
     const bool paused = !m_current || (now - m_current->lastMs >= kPauseMs && !anyKeyHeld());
-    // A take that outgrew the bounds by itself goes on in a new one, so
-    // that the oldest part can go first.
-    const bool full = m_current && m_current->bytes > m_limits.keepBytes;
+    const bool full = m_current && (m_current->bytes > m_limits.keepBytes / 4 || now - m_current->startMs > kLongestTakeMs);
     if (paused || full) {
         if (!isSoundingNote(message)) {
             follow(message);
@@ -252,8 +283,8 @@ void Take::flush()
         const std::lock_guard lock(m_mutex);
         auto collect = [&](const JournalPtr& journal) {
             if (journal->onDisk && !journal->unwritten.empty()) {
-                work.emplace_back(journal, std::move(journal->unwritten));
-                journal->unwritten.clear();
+                work.emplace_back(journal, journal->unwritten.joined());
+                journal->unwritten = Text();
             }
             if (journal->onDisk && journal->ended)
                 ended.push_back(journal);
@@ -264,13 +295,26 @@ void Take::flush()
             collect(journal);
     }
     for (const auto& [journal, lines] : work) {
-        bool written = journal->file.isOpen() || journal->file.create(journal->id).empty();
-        written = written && journal->file.append(lines);
-        if (!written)
-            keepInMemory(journal, lines);
+        if (!journal->file.isOpen() && !journal->file.create(journal->id).empty()) {
+            keepInMemory(journal, {}, lines);
+            continue;
+        }
+        switch (journal->file.append(lines)) {
+        case TakeJournalFile::Append::Written:
+            break;
+        case TakeJournalFile::Append::Failed:
+            keepInMemory(journal, journal->file.readAll(), lines);
+            break;
+        case TakeJournalFile::Append::Gone:
+            keepInMemory(journal, journal->file.readAll(), {});
+            break;
+        }
     }
     bool pruned = false;
     for (const JournalPtr& journal : ended) {
+        // Removed with its folder while it waited: it lives on in memory.
+        if (journal->onDisk && journal->file.gone())
+            keepInMemory(journal, journal->file.readAll(), {});
         journal->file.close();
         const std::lock_guard lock(m_mutex);
         if (journal->onDisk)
@@ -284,7 +328,7 @@ void Take::flush()
         std::string playing;
         {
             const std::lock_guard lock(m_mutex);
-            folder = m_folder;
+            folder = m_writeFailed ? std::string() : m_folder;
             limits = m_limits;
             now = m_wallNow();
             playing = m_current ? m_current->id : std::string();
@@ -295,24 +339,20 @@ void Take::flush()
 }
 
 // The disk refused (full, or the folder went): the take goes on in memory,
-// whole, and so do the takes after it.
-void Take::keepInMemory(const JournalPtr& journal, const std::string& lines)
+// whole (what reached the file, then what did not), and so do the takes
+// after it. The takes already on disk stay offered.
+void Take::keepInMemory(const JournalPtr& journal, const std::string& inFile, const std::string& lines)
 {
-    std::string whole;
-    if (journal->file.isOpen() || ::access(journal->id.c_str(), F_OK) == 0) {
-        std::ifstream in(journal->id, std::ios::binary);
-        const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // What the file holds up to its last whole line, then the rest.
-        const auto end = written.rfind('\n');
-        whole = end == std::string::npos ? std::string() : written.substr(0, end + 1);
-        journal->file.close();
-        ::unlink(journal->id.c_str());
-    }
-    whole += lines;
+    Text whole;
+    whole.append(inFile);
+    whole.append(lines);
+    journal->file.close();
+    ::unlink(journal->id.c_str());
     const std::lock_guard lock(m_mutex);
+    whole.append(journal->unwritten.joined());
+    journal->unwritten = std::move(whole);
     journal->onDisk = false;
-    journal->unwritten = std::move(whole) + journal->unwritten;
-    m_folder.clear();
+    m_writeFailed = true;
 }
 
 // ---- Reading takes
@@ -326,6 +366,13 @@ std::int64_t Take::endOf(const Journal& journal, std::int64_t now) const
     return last + kRingOutMs;
 }
 
+// The take being played: a key is held in it, or its last note is more
+// recent than a pause. (Later it is the newest take, no longer growing.)
+bool Take::isCurrent(const Journal& journal, std::int64_t now) const
+{
+    return &journal == m_current.get() && (anyKeyHeld() || now - journal.lastMs < kPauseMs);
+}
+
 std::vector<Take::Info> Take::takes()
 {
     std::vector<Info> out;
@@ -335,7 +382,7 @@ std::vector<Take::Info> Take::takes()
         const std::lock_guard lock(m_mutex);
         const std::int64_t now = m_now();
         if (m_current)
-            out.push_back({m_current->id, m_current->startedEpochMs, endOf(*m_current, now), true});
+            out.push_back({m_current->id, m_current->startedEpochMs, endOf(*m_current, now), isCurrent(*m_current, now)});
         for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it)
             out.push_back({(*it)->id, (*it)->startedEpochMs, endOf(**it, now), false});
         for (const Info& info : out)
@@ -359,31 +406,33 @@ std::string Take::journalOf(const std::string& id, bool& current, std::int64_t& 
 {
     // No write between reading the file and what is not written yet.
     const std::lock_guard io(m_io);
-    std::string unwritten;
-    bool inMemory = false;
-    bool ours = false;
+    Text unwritten;
+    JournalPtr journal;
     {
         const std::lock_guard lock(m_mutex);
         current = m_current && m_current->id == id;
         if (current)
             currentEndMs = endOf(*m_current, m_now());
-        JournalPtr journal = current ? m_current : nullptr;
+        journal = current ? m_current : nullptr;
         for (const JournalPtr& recent : m_recent)
             if (!journal && recent->id == id)
                 journal = recent;
-        if (journal) {
-            ours = true;
-            unwritten = journal->unwritten;
-            inMemory = !journal->onDisk;
-        }
+        if (journal)
+            unwritten = journal->unwritten;  // pointers to its pieces, and the last
     }
-    if (inMemory || (!ours && id.rfind(kMemoryPrefix, 0) == 0))
-        return unwritten;
+    if (journal && !journal->onDisk)
+        return unwritten.joined();
+    // Ours, being written: read through the open file, which may have lost
+    // its name with its folder.
+    if (journal && journal->file.isOpen())
+        return journal->file.readAll() + unwritten.joined();
+    if (!journal && id.rfind(kMemoryPrefix, 0) == 0)
+        return {};
     // A journal of another run may still be written by it: its last line
     // may be cut, and the parser leaves that out.
     std::ifstream in(id, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text + unwritten;
+    return text + unwritten.joined();
 }
 
 std::vector<TimedMessage> Take::messages(const std::string& id, std::int64_t& endMs)
@@ -439,8 +488,10 @@ int TakeOutput::open(MidiHandle& handle, int deviceId)
 
 void TakeOutput::close(MidiHandle handle)
 {
-    if (m_isOpen && m_openHandle == handle)
+    if (m_isOpen && m_openHandle == handle) {
         m_isOpen = false;
+        m_take.releaseHeld();
+    }
     m_output.close(handle);
 }
 

@@ -46,6 +46,10 @@ public:
     // unless a key is still held when it is saved.
     static constexpr std::int64_t kRingOutMs = 2'000;
     static constexpr std::int64_t kFlushMs = 250;
+    // A take that goes on this long, or grows past a quarter of the size
+    // bound, goes on in a new take at its next note: so a file can always be
+    // made of it, and the oldest part can go first without the rest.
+    static constexpr std::int64_t kLongestTakeMs = std::int64_t{24} * 3600 * 1000;
 
     // Milliseconds of a clock that never goes back (steady by default).
     using Now = std::function<std::int64_t()>;
@@ -73,12 +77,15 @@ public:
     void sync();
 
     void record(std::uint32_t message);
+    // The output closed: whatever keys were down are up (their note-offs
+    // went nowhere and will never come).
+    void releaseHeld();
 
     struct Info {
         std::string id;  // for file() and messages(): the journal's path, or a name in memory
         std::int64_t startedEpochMs = 0;
         std::int64_t lengthMs = 0;  // as its file would last
-        bool current = false;       // the take being played, which may still grow
+        bool current = false;       // the take being played: a key is held, or the last note is recent
     };
     // Newest first: the current take, then the earlier ones of this run and
     // of earlier runs.
@@ -95,6 +102,20 @@ public:
     std::vector<TimedMessage> messages(const std::string& id, std::int64_t& endMs);
 
 private:
+    // Journal text in pieces: appending never copies what is there, and a
+    // reader's copy is a list of pointers and the last piece.
+    class Text {
+    public:
+        void append(std::string_view text);
+        std::uint64_t size() const { return m_size; }
+        bool empty() const { return m_size == 0; }
+        std::string joined() const;
+
+    private:
+        std::vector<std::shared_ptr<const std::string>> m_pieces;
+        std::string m_last;
+        std::uint64_t m_size = 0;
+    };
     struct Journal {
         std::string id;
         std::int64_t startedEpochMs = 0;
@@ -105,7 +126,7 @@ private:
         bool ended = false;
         // On disk: the lines the writer has not written yet. In memory: the
         // whole journal.
-        std::string unwritten;
+        Text unwritten;
         TakeJournalFile file;  // the writer's alone (under m_io)
     };
     using JournalPtr = std::shared_ptr<Journal>;
@@ -120,7 +141,8 @@ private:
     std::string journalOf(const std::string& id, bool& current, std::int64_t& currentEndMs);
     void writerLoop();
     void flush();
-    void keepInMemory(const JournalPtr& journal, const std::string& lines);
+    void keepInMemory(const JournalPtr& journal, const std::string& inFile, const std::string& lines);
+    bool isCurrent(const Journal& journal, std::int64_t now) const;
 
     // m_io is taken before m_mutex, never after: the writer holds it while
     // it writes, readers of journals while they read, record() never.
@@ -135,6 +157,7 @@ private:
     JournalPtr m_current;
     std::vector<JournalPtr> m_recent;  // ended takes still in memory or being written, oldest first
     int m_count = 0;
+    bool m_writeFailed = false;  // the disk refused once: takes stay in memory from then on
 
     std::condition_variable m_wake;
     bool m_stopping = false;

@@ -1,3 +1,5 @@
+// The take journal's text format, its file written line by line, and the
+// folder of journals listed and pruned.
 #include "midifile/takejournal.h"
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +34,7 @@ bool parseLine(std::string_view line, TimedMessage& out)
     if (space == std::string_view::npos)
         return false;
     const auto [msEnd, msError] = std::from_chars(line.data(), line.data() + space, out.ms);
-    if (msError != std::errc() || msEnd != line.data() + space || out.ms < 0)
+    if (msError != std::errc() || msEnd != line.data() + space || out.ms < 0 || out.ms > kLongestJournalMs)
         return false;
     const std::string_view hex = line.substr(space + 1);
     if (hex.empty() || hex.size() > 8)
@@ -57,9 +60,38 @@ bool writeAll(int fd, std::string_view bytes)
 std::string readAt(int fd, off_t offset, std::size_t size)
 {
     std::string out(size, '\0');
-    const ssize_t n = ::pread(fd, out.data(), size, offset);
-    out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, out.data() + done, size - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    out.resize(done);
     return out;
+}
+
+// Whether another copy of the program has the journal open to write.
+bool beingWritten(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+std::int64_t modifiedEpochMs(const struct stat& info)
+{
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
+}
+
+bool isJournalName(std::string_view name)
+{
+    return name.size() > kSuffix.size() && name.substr(name.size() - kSuffix.size()) == kSuffix && name[0] != '.';
 }
 
 bool readStoredTake(const std::string& path, StoredTake& take)
@@ -93,7 +125,7 @@ bool readStoredTake(const std::string& path, StoredTake& take)
             }
             take.path = path;
             take.bytes = static_cast<std::uint64_t>(size);
-            take.modifiedEpochMs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;
+            take.modifiedEpochMs = modifiedEpochMs(info);
         }
     }
     ::close(fd);
@@ -145,23 +177,39 @@ TakeJournalFile::~TakeJournalFile()
 std::string TakeJournalFile::create(const std::string& path)
 {
     close();
-    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (m_fd < 0)
         return path + ": " + std::strerror(errno);
+    ::flock(m_fd, LOCK_SH);
+    m_size = 0;
     return {};
 }
 
-bool TakeJournalFile::append(std::string_view lines)
+TakeJournalFile::Append TakeJournalFile::append(std::string_view lines)
 {
     if (m_fd < 0)
-        return false;
+        return Append::Failed;
     if (!writeAll(m_fd, lines)) {
-        // A line may be half written: the reader leaves it out, as after a crash.
-        ::close(m_fd);
-        m_fd = -1;
-        return false;
+        // Whatever part went in is taken out again, so that the file ends
+        // with a whole line.
+        if (::ftruncate(m_fd, static_cast<off_t>(m_size)) != 0) {
+            // The reader leaves a cut last line out, as after a crash.
+        }
+        return Append::Failed;
     }
-    return true;
+    m_size += lines.size();
+    return gone() ? Append::Gone : Append::Written;
+}
+
+bool TakeJournalFile::gone() const
+{
+    struct stat info {};
+    return m_fd >= 0 && ::fstat(m_fd, &info) == 0 && info.st_nlink == 0;
+}
+
+std::string TakeJournalFile::readAll() const
+{
+    return m_fd < 0 ? std::string() : readAt(m_fd, 0, static_cast<std::size_t>(m_size));
 }
 
 void TakeJournalFile::sync()
@@ -175,7 +223,7 @@ void TakeJournalFile::close()
     if (m_fd < 0)
         return;
     ::fdatasync(m_fd);
-    ::close(m_fd);
+    ::close(m_fd);  // and with it the lock
     m_fd = -1;
 }
 
@@ -187,7 +235,7 @@ std::vector<StoredTake> listStoredTakes(const std::string& folder)
         return takes;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.size() <= kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix || name[0] == '.')
+        if (!isJournalName(name))
             continue;
         StoredTake take;
         if (readStoredTake(folder + std::string(name), take))
@@ -203,11 +251,26 @@ std::vector<StoredTake> listStoredTakes(const std::string& folder)
 void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::int64_t nowEpochMs,
                       const std::string& keepPath)
 {
+    auto mayGo = [&](const std::string& path) { return path != keepPath && !beingWritten(path); };
+    // Journals cut before their first line are not listed: they go by age.
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            if (!isJournalName(entry->d_name))
+                continue;
+            const std::string path = folder + entry->d_name;
+            StoredTake take;
+            struct stat info {};
+            if (!readStoredTake(path, take) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                nowEpochMs - modifiedEpochMs(info) > limits.keepMs && mayGo(path))
+                ::unlink(path.c_str());
+        }
+        ::closedir(dir);
+    }
     std::vector<StoredTake> takes = listStoredTakes(folder);
     std::uint64_t total = 0;
     std::vector<StoredTake> kept;
     for (StoredTake& take : takes) {
-        if (take.path != keepPath && nowEpochMs - take.modifiedEpochMs > limits.keepMs) {
+        if (nowEpochMs - take.modifiedEpochMs > limits.keepMs && mayGo(take.path)) {
             ::unlink(take.path.c_str());
             continue;
         }
@@ -220,7 +283,7 @@ void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::
     for (const StoredTake& take : kept) {
         if (total <= limits.keepBytes)
             break;
-        if (take.path == keepPath)
+        if (!mayGo(take.path))
             continue;
         ::unlink(take.path.c_str());
         total -= take.bytes;

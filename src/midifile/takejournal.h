@@ -31,7 +31,8 @@ TakeJournal parseTakeJournal(std::string_view bytes);
 
 // One take's journal file, written as it is played. Each append goes to the
 // file with one write, so that it survives the process at once; sync()
-// makes it survive the machine.
+// makes it survive the machine. While open, the file holds a shared lock,
+// so that no copy of the program prunes a take that is being played.
 class TakeJournalFile {
 public:
     TakeJournalFile() = default;
@@ -43,14 +44,23 @@ public:
     // Answers an empty string, or why it could not.
     std::string create(const std::string& path);
     bool isOpen() const { return m_fd >= 0; }
-    // Answers false once a write failed (the disk is full, the file system
-    // went read-only): the caller then keeps the take another way.
-    bool append(std::string_view lines);
+
+    enum class Append {
+        Written,
+        Failed,  // not written (the disk is full, the file system went read-only); the file is as before
+        Gone,    // written, but the file was removed (its folder deleted): only this object can read it
+    };
+    Append append(std::string_view lines);
+    // The file was removed while open.
+    bool gone() const;
+    // What was written, read through the open file (so also once removed).
+    std::string readAll() const;
     void sync();
     void close();
 
 private:
     int m_fd = -1;
+    std::uint64_t m_size = 0;
 };
 
 // The journals of a folder, from this run and earlier ones.
@@ -65,13 +75,18 @@ struct StoredTake {
 // of takes lists at once. Files that are not journals are left alone.
 std::vector<StoredTake> listStoredTakes(const std::string& folder);
 
+// Journal lines later than this are nonsense (a damaged file): no take is
+// that long, and a file could not count its ticks.
+inline constexpr std::int64_t kLongestJournalMs = std::int64_t{20} * 24 * 3600 * 1000;
+
 struct TakeLimits {
     std::int64_t keepMs = std::int64_t{7} * 24 * 3600 * 1000;
     std::uint64_t keepBytes = std::uint64_t{200} << 20;
 };
-// Removes journals last written longer ago than the limit, then the oldest
-// while all of them together are larger; never the one at keepPath (the
-// take being played).
+// Removes journals last written longer ago than the limit (also those that
+// cannot be read, such as one cut before its first line), then the oldest
+// while all of them together are larger; never the one at keepPath, nor one
+// that another copy of the program is writing.
 void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::int64_t nowEpochMs,
                       const std::string& keepPath);
 

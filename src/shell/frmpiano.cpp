@@ -1,6 +1,8 @@
 // Construction and layout of the main window.
 #include "shell/frmpiano.h"
 
+#include "shell/backgroundtask.h"
+
 #include "play/keytables.h"
 #include "shell/buttoncheckbox.h"
 #include "shell/controlcolours.h"
@@ -119,8 +121,10 @@ void FrmPiano::connectHandlers()
 
 FrmPiano::~FrmPiano()
 {
-    // No input thread may reach the router or the port once they go.
+    // No input thread may reach the router or the port once they go, and no
+    // work off the GUI thread the take.
     stopMidiInput();
+    waitForBackgroundWork();
     qApp->removeEventFilter(this);
 }
 

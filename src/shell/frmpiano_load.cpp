@@ -118,6 +118,8 @@ void FrmPiano::Form_Unload()
     // A MIDI file being written is finished rather than cut off, which
     // would leave its temporary behind.
     waitForBackgroundWork();
+    // What was played in the last moments reaches the disk before the end.
+    m_take.sync();
     if (m_services.endProgram)
         m_services.endProgram();
 }

@@ -33,21 +33,25 @@ const QString kExportHere = QStringLiteral("Export as MIDI file…");
 const QString kExportElsewhere = QStringLiteral("Export as MIDI file to…");
 const QString kSaveTake = QStringLiteral("Save what I played as MIDI file…");
 const QString kSaveOneTake = QStringLiteral("Save a take as MIDI file");
-// The newest takes offered; a week of playing can hold many more.
-constexpr std::size_t kTakesOffered = 40;
+// Up to this many takes are listed in the menu as they are; more are
+// grouped in a menu for each day, so that every take kept is offered.
+constexpr std::size_t kTakesListed = 20;
+
+QString dayCaption(const QDate& date)
+{
+    const QDate today = QDate::currentDate();
+    if (date == today)
+        return QStringLiteral("Today");
+    if (date == today.addDays(-1))
+        return QStringLiteral("Yesterday");
+    return QLocale().toString(date, QStringLiteral("ddd d MMM"));
+}
 
 // "Today 14:02:10, 3 min 20 s": when a take began and how long it lasts.
 QString takeCaption(const Take::Info& take)
 {
     const QDateTime started = QDateTime::fromMSecsSinceEpoch(take.startedEpochMs);
-    const QDate today = QDate::currentDate();
-    QString day;
-    if (started.date() == today)
-        day = QStringLiteral("Today");
-    else if (started.date() == today.addDays(-1))
-        day = QStringLiteral("Yesterday");
-    else
-        day = QLocale().toString(started.date(), QStringLiteral("ddd d MMM"));
+    const QString day = dayCaption(started.date());
     const std::int64_t seconds = (take.lengthMs + 500) / 1000;
     QString length;
     if (seconds < 60)
@@ -100,9 +104,15 @@ void FrmPiano::addTakeActions(QMenu* menu)
     QMenu* takes = menu->addMenu(kSaveOneTake);
     takes->setObjectName(QStringLiteral("takesMenu"));
     const std::vector<Take::Info> kept = m_take.takes();
-    for (std::size_t i = 0; i < kept.size() && i < kTakesOffered; ++i) {
-        const Take::Info take = kept[i];
-        takes->addAction(takeCaption(take), this, [this, take] { saveTakeAsMidi(take.id, take.startedEpochMs); });
+    QMenu* day = takes;
+    QDate dayShown;
+    for (const Take::Info& take : kept) {
+        const QDate date = QDateTime::fromMSecsSinceEpoch(take.startedEpochMs).date();
+        if (kept.size() > kTakesListed && date != dayShown) {
+            day = takes->addMenu(dayCaption(date));
+            dayShown = date;
+        }
+        day->addAction(takeCaption(take), this, [this, take] { saveTakeAsMidi(take.id, take.startedEpochMs); });
     }
     takes->setEnabled(!kept.empty());
 }
@@ -240,24 +250,47 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
 
 void FrmPiano::saveTakeAsMidi()
 {
-    // Held notes end now, when the user asked, not when the dialog closes.
     const std::vector<Take::Info> kept = m_take.takes();
-    if (kept.empty()) {
-        writeTake({}, 0);
-        return;
-    }
-    writeTake(m_take.file(kept.front().id), kept.front().startedEpochMs);
+    saveTakeAsMidi(kept.empty() ? std::string() : kept.front().id, kept.empty() ? 0 : kept.front().startedEpochMs);
 }
 
 void FrmPiano::saveTakeAsMidi(const std::string& id, std::int64_t startedEpochMs)
 {
-    writeTake(m_take.file(id), startedEpochMs);
+    if (!m_exportingPath.empty())
+        return;  // one export at a time
+    // Held notes end now, when the user asked, not when the dialog closes.
+    // A long take takes seconds to read: off the GUI thread.
+    const QPointer<FrmPiano> alive(this);
+    std::string tooLong;
+    std::vector<std::uint8_t> bytes;
+    if (!id.empty()) {
+        m_exportingPath = id;
+        bytes = runInBackground(this, QStringLiteral("Making a MIDI file of what you played…"), [this, &id, &tooLong] {
+            try {
+                return m_take.file(id);
+            } catch (const PerformanceTooLong& error) {
+                tooLong = error.what();
+                return std::vector<std::uint8_t>();
+            }
+        });
+        if (!alive || m_unloading)
+            return;
+        m_exportingPath.clear();
+    }
+    if (!tooLong.empty()) {
+        MessageRequest box;
+        box.text = "Cannot Create MIDI File";
+        box.informative = tooLong;
+        m_services.messages.show(box);
+        return;
+    }
+    writeTake(bytes, startedEpochMs);
 }
 
 void FrmPiano::writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs)
 {
     if (bytes.empty()) {
-        const TakeLimits& limits = m_take.limits();
+        const TakeLimits limits = m_take.limits();
         const auto days = limits.keepMs / (std::int64_t{24} * 3600 * 1000);
         const auto megabytes = limits.keepBytes >> 20;
         MessageRequest box;

@@ -296,6 +296,31 @@ TEST(PerformanceFile, PedalsAndAllOffsEndTheirNotes)
     EXPECT_EQ(got, expected);
 }
 
+// The port closed while a key was down: its note-off went nowhere, and the
+// key must not count as held for ever (no pause, a file that never ends).
+TEST(TakeOutputClosing, KeysDownWhenThePortClosesAreUp)
+{
+    std::int64_t now = 0;
+    Take take([&] { return now; });
+    test::RecordingMidiOutput device;
+    TakeOutput output(device, take);
+    output.setListening(true);
+    MidiHandle handle = 0;
+    ASSERT_EQ(output.open(handle, 0), 0);
+    output.shortMessage(handle, on(0, 60, 100));
+    now += 100;
+    output.close(handle);
+    output.shortMessage(handle, off(0, 60));  // nowhere
+    ASSERT_EQ(output.open(handle, 0), 0);
+    now += 3 * 3600 * 1000;
+    EXPECT_FALSE(take.takes().front().current);
+    std::int64_t end = 0;
+    take.messages(end);
+    EXPECT_EQ(end, Take::kRingOutMs);  // the note-on was its last message
+    output.shortMessage(handle, on(0, 62, 100));
+    EXPECT_EQ(take.takes().size(), 2u);
+}
+
 // Keys from the window and notes from a MIDI input thread at once: every
 // message is kept, and the file's times never go back.
 TEST(TakeThreads, MessagesFromTwoThreadsAreAllKeptInTimeOrder)

@@ -8,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -62,6 +64,7 @@ TEST(TakeJournalText, ReadsWhatWasWrittenWholeAndStopsWhereItBreaks)
         {"time going back", whole + "100 90\n", true, 3},
         {"a negative time", whole + "-5 90\n", true, 3},
         {"a message too long", whole + "400 123456789\n", true, 3},
+        {"a time no take reaches", whole + "9000000000 80\n", true, 3},
         {"only the header", takeJournalHeader(5), true, 0},
         {"no header", "0 90\n", false, 0},
         {"the header cut", "zembrak-take 1 17", false, 0},
@@ -75,8 +78,9 @@ TEST(TakeJournalText, ReadsWhatWasWrittenWholeAndStopsWhereItBreaks)
         for (std::size_t i = 0; i < row.kept; ++i) {
             EXPECT_EQ(journal.messages[i], all[i]);
         }
-        if (row.ok && row.kept > 0)
+        if (row.ok && row.kept > 0) {
             EXPECT_EQ(journal.startedEpochMs, 1'700'000'000'123);
+        }
     }
 }
 
@@ -147,6 +151,7 @@ TEST_F(Folder, KeepsWithinItsAgeAndSize)
         {"too big: the oldest go", {7 * day, 1500}, {{"a", 1, 100}, {"b", 2, 100}, {"c", 3, 100}}, "", {"a"}},
         {"the one playing stays", {7 * day, 1000}, {{"a", 1, 100}, {"b", 2, 100}}, "b", {"b"}},
         {"other files are not takes", {0, 0}, {{"x.txt", 9 * day, 10}}, "", {"x.txt"}},
+        {"cut before its first line: by age", {7 * day, 1 << 20}, {{"cut", 8 * day, 0}, {"new", 1, 0}}, "", {"new"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -156,7 +161,8 @@ TEST_F(Folder, KeepsWithinItsAgeAndSize)
             const std::string name = std::string(f.name).find('.') == std::string::npos
                                          ? std::string(f.name) + ".take"
                                          : std::string(f.name);
-            std::string text = takeJournalHeader(now - f.ageMs);
+            // A take of no lines stands for one cut before its header was whole.
+            std::string text = f.lines ? takeJournalHeader(now - f.ageMs) : std::string("zembrak-ta");
             for (std::size_t i = 0; i < f.lines; ++i)
                 appendTakeJournalLine(text, static_cast<std::int64_t>(i), on(0, 60, 100));
             std::ofstream(path + name) << text;
@@ -188,6 +194,122 @@ TEST_F(Folder, AFolderThatCannotBeUsedKeepsTakesInMemory)
     take.record(on(0, 60, 100));
     take.record(off(0, 60));
     EXPECT_FALSE(take.file().empty());
+}
+
+int noteOns(const std::vector<std::uint8_t>& file)
+{
+    int count = 0;
+    for (const auto& e : test::readSmf(file).events)
+        count += (e.status & 0xF0) == 0x90 && e.data[1] > 0;
+    return count;
+}
+
+struct Player {
+    std::int64_t now = 0;
+    Take take{[this] { return now; }};
+    void notes(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            take.record(on(0, 60 + i % 12, 100));
+            now += 100;
+            take.record(off(0, 60 + i % 12));
+            now += 100;
+        }
+    }
+};
+
+// The folder deleted while a take is played: the take goes on in memory,
+// whole, and stays whole when the next one begins.
+TEST_F(Folder, AFolderDeletedWhilePlayingLosesNothing)
+{
+    Player player;
+    ASSERT_EQ(player.take.keepIn(path), "");
+    player.notes(10);
+    player.take.sync();
+    fs::remove_all(path);
+    player.notes(10);
+    player.take.sync();
+    EXPECT_EQ(noteOns(player.take.file()), 20);
+    EXPECT_FALSE(player.take.keptOnDisk());
+    player.now += 60'000;
+    player.notes(1);
+    player.take.sync();
+    const std::vector<Take::Info> takes = player.take.takes();
+    ASSERT_EQ(takes.size(), 2u);
+    EXPECT_EQ(noteOns(player.take.file(takes[1].id)), 20);
+}
+
+// A disk that fills in the middle of a line: what reached the file and what
+// did not make one whole take, and the takes already on disk stay offered.
+// (A file size limit stands in for the full disk, in a child process.)
+TEST_F(Folder, ADiskThatFillsLosesNothing)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Player player;
+        if (!player.take.keepIn(path).empty())
+            ::_exit(2);
+        player.notes(1);
+        player.now += 60'000;
+        player.notes(10);
+        player.take.sync();
+        std::signal(SIGXFSZ, SIG_IGN);
+        std::uint64_t largest = 0;
+        for (const auto& entry : fs::directory_iterator(path))
+            largest = std::max<std::uint64_t>(largest, entry.file_size());
+        const rlimit limit{largest + 37, largest + 37};  // a line and a half more
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        player.notes(20);
+        player.take.sync();
+        const std::vector<Take::Info> takes = player.take.takes();
+        if (takes.size() != 2)
+            ::_exit(4);
+        if (noteOns(player.take.file(takes[0].id)) != 30)
+            ::_exit(5);
+        if (noteOns(player.take.file(takes[1].id)) != 1)
+            ::_exit(6);
+        ::_exit(player.take.keptOnDisk() ? 7 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Two copies of the program keep their takes in the same folder: neither
+// prunes the take the other is playing, whatever the bounds.
+TEST_F(Folder, AnotherCopyNeverPrunesTheTakeBeingPlayed)
+{
+    Player first;
+    ASSERT_EQ(first.take.keepIn(path), "");
+    first.notes(30);
+    first.take.sync();
+    Player second;
+    ASSERT_EQ(second.take.keepIn(path, {7LL * 24 * 3600 * 1000, 100}), "");
+    second.notes(5);
+    second.now += 60'000;
+    second.notes(1);  // its first take ends, and the folder is pruned
+    second.take.sync();
+    first.notes(1);
+    first.take.sync();
+    EXPECT_EQ(noteOns(first.take.file()), 31);
+}
+
+// A take that outgrows a quarter of the size bound goes on in a new one:
+// the folder then holds the newest notes up to the bound, not a few.
+TEST_F(Folder, ATakeLargerThanTheBoundKeepsItsNewestPart)
+{
+    Player player;
+    ASSERT_EQ(player.take.keepIn(path, {7LL * 24 * 3600 * 1000, 8000}), "");
+    player.notes(300);
+    player.take.sync();
+    int kept = 0;
+    for (const Take::Info& take : player.take.takes())
+        kept += noteOns(player.take.file(take.id));
+    EXPECT_GE(kept, 150);
+    EXPECT_LE(kept, 300);
 }
 
 // A program playing into a take is killed with SIGKILL: the next start
