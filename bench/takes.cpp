@@ -1,6 +1,6 @@
 // What keeping the take on disk costs: the time record() takes for each
-// message with a journal file and in memory, and the time to open a week
-// of takes (the folder pruned and listed as at start-up and at the menu).
+// message with a journal file and in memory, and a week of takes: opened
+// at start-up, pruned by the journal writer, listed for the menu.
 //
 //   zembrak_takes [--messages N] [--takes N] [--folder PATH]
 #include "midifile/take.h"
@@ -87,6 +87,7 @@ int main(int argc, char** argv)
         std::fclose(f);
     }
     std::vector<double> openMs;
+    std::vector<double> pruneMs;
     std::vector<double> listMs;
     for (int run = 0; run < 10; ++run) {
         Take take;
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
         const std::int64_t start = nowNs();
         take.keepIn(journals);
         openMs.push_back(static_cast<double>(nowNs() - start) / 1e6);
+        const std::int64_t pruned = nowNs();
+        pruneStoredTakes(journals, {}, now, {});
+        pruneMs.push_back(static_cast<double>(nowNs() - pruned) / 1e6);
         const std::int64_t listed = nowNs();
         const std::size_t count = take.takes().size();
         listMs.push_back(static_cast<double>(nowNs() - listed) / 1e6);
@@ -104,6 +108,7 @@ int main(int argc, char** argv)
     }
     const std::string extra = std::to_string(takes) + " takes";
     printResult("take: open a week of takes (start-up)", openMs, "ms", extra);
+    printResult("take: prune a week of takes (writer thread)", pruneMs, "ms", extra);
     printResult("take: list a week of takes (menu)", listMs, "ms", extra);
     if (ownFolder)
         std::filesystem::remove_all(folder);

@@ -108,20 +108,17 @@ std::string Take::keepIn(const std::string& folder, TakeLimits limits)
         problem = folder + ": It is not a folder";
     else if (::access(folder.c_str(), W_OK | X_OK) != 0)
         problem = folder + ": Permission denied";
-    std::int64_t now = 0;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_limits = limits;
-        if (!problem.empty())
-            return problem;
-        m_folder = folder;
-        now = m_wallNow();
-        if (!m_writer.joinable())
-            m_writer = std::thread([this] { writerLoop(); });
-    }
     // What is played is the user's own: nobody else reads the folder.
-    ::chmod(folder.c_str(), 0700);
-    pruneStoredTakes(folder, limits, now, {});
+    if (problem.empty())
+        ::chmod(folder.c_str(), 0700);
+    const std::lock_guard lock(m_mutex);
+    m_limits = limits;
+    if (!problem.empty())
+        return problem;
+    m_folder = folder;
+    // The writer prunes the folder first: a week of takes is no slower start.
+    if (!m_writer.joinable())
+        m_writer = std::thread([this] { writerLoop(); });
     return {};
 }
 
@@ -264,6 +261,15 @@ void Take::record(std::uint32_t message)
 void Take::writerLoop()
 {
     std::unique_lock lock(m_mutex);
+    const std::string folder = m_folder;
+    const TakeLimits limits = m_limits;
+    const std::int64_t now = m_wallNow();
+    lock.unlock();
+    {
+        const std::lock_guard io(m_io);
+        pruneStoredTakes(folder, limits, now, {});
+    }
+    lock.lock();
     while (!m_stopping) {
         m_wake.wait_for(lock, std::chrono::milliseconds(kFlushMs));
         if (m_stopping)
