@@ -1,5 +1,5 @@
 // The export: the real player run over the recording with time counted, not
-// slept, and its messages made into a file; the safe write of that file.
+// slept, and its messages kept or made into a file; the safe write of that file.
 #include "midifile/recordingexport.h"
 
 #include "midi/vbmidi.h"
@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zembrak {
 
@@ -63,9 +64,9 @@ public:
 
 } // namespace
 
-RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity)
+RecordedPerformance playRecording(const std::string& recordingPath, int program, int velocity)
 {
-    RecordingExport result;
+    RecordedPerformance result;
     if (program < 0 || program > 127 || velocity < 0 || velocity > 127) {
         result.error = "The instrument or velocity is out of range.";
         return result;
@@ -86,8 +87,21 @@ RecordingExport exportRecording(const std::string& recordingPath, int program, i
         result.error = boxes.reason.empty() ? std::string("It cannot be read.") : boxes.reason;
         return result;
     }
+    result.messages = std::move(output.messages);
+    result.endMs = time.now;
+    return result;
+}
+
+RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity)
+{
+    RecordingExport result;
+    const RecordedPerformance played = playRecording(recordingPath, program, velocity);
+    if (!played.ok()) {
+        result.error = played.error;
+        return result;
+    }
     try {
-        result.bytes = performanceFile(output.messages, time.now + kExportRingOutMs, PerformanceLayout::OneTrack);
+        result.bytes = performanceFile(played.messages, played.endMs + kExportRingOutMs, PerformanceLayout::OneTrack);
     } catch (const std::exception& error) {
         result.error = recordingPath + ": " + error.what();
     }
