@@ -106,6 +106,9 @@ public:
         return true;
     }
 
+    // Renders frames that are not written.
+    bool discard(int frames) { return renderChunk(std::min(frames, kChunkFrames)); }
+
     // One packed short message, as the program's port would send it.
     void send(std::uint32_t message)
     {
@@ -390,7 +393,11 @@ OfflineRenderResult renderMidiFile(const std::vector<std::uint8_t>& midiFile, co
         return total > 0 ? double(fluid_player_get_current_tick(player.get())) / total : 0.0;
     });
     // FluidSynth's player sends its events at the start of each internal
-    // block, however many blocks one call renders.
+    // block, however many blocks one call renders, and they are heard from
+    // the next block on: the first block, always silent, is left out, so
+    // that they are heard at their times.
+    if (!renderer.discard(fluid_synth_get_internal_bufsize(renderer.synth())))
+        return renderer.stopped();
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING)
         if (!renderer.renderTo(renderer.position() + kChunkFrames))
             return renderer.stopped();

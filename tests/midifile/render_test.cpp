@@ -90,18 +90,11 @@ TEST_F(RenderTool, RecordingAndItsMidiFileSoundAtTheRecordingsTimes)
         ASSERT_TRUE(audio.ok);
         // The snare's sample starts with 2 ms of near silence (see
         // tests/audio/offlinerender_test.cpp): allowed for here.
-        // FluidSynth's MIDI player counts whole milliseconds and its events
-        // reach the voices a block (1.3 ms) after the one they fall in: up
-        // to 3.5 ms late, never early.
-        const bool player = std::string(out).rfind("mid", 0) == 0;
-        const double early = player ? 0.5 : 2.0, late = player ? 3.5 : 2.0;
         const std::vector<double> onsets = audio.onsetsMs();
         ASSERT_EQ(onsets.size(), 3u) << testing::PrintToString(onsets);
-        const double expected[] = {1250, 2252, 2750};
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_GE(onsets[i], expected[i] - early) << "note " << i;
-            EXPECT_LE(onsets[i], expected[i] + late) << "note " << i;
-        }
+        EXPECT_NEAR(onsets[0], 1250, 2.0);
+        EXPECT_NEAR(onsets[1], 2252, 2.0);
+        EXPECT_NEAR(onsets[2], 2750, 2.0);
         EXPECT_NEAR(audio.mono(onsets[0] + 20, 100).fundamentalHz(), 130.81, 130.81 * 0.03);
         EXPECT_NEAR(audio.mono(onsets[2] + 20, 100).fundamentalHz(), 349.23, 349.23 * 0.03);
         lengths.push_back(double(audio.frames()) / audio.sampleRate);
