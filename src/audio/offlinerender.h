@@ -57,7 +57,8 @@ AudioFileType audioFileTypeFor(const std::string& path);
 // (9), whose sounds ring out as struck; then the tail is kept until the sound
 // has died away. The file is written under a temporary name beside outputPath
 // and takes its name only when complete, so a failure or a cancel leaves no
-// file behind (and an existing file at outputPath untouched).
+// file behind (and an existing file at outputPath untouched). Runs on the
+// calling thread, any thread; the synthesiser is its own.
 OfflineRenderResult renderPerformance(const std::vector<TimedMessage>& messages, std::int64_t endMs,
                                       const std::string& outputPath, const OfflineRenderOptions& options = {});
 

@@ -195,6 +195,41 @@ TEST_F(OfflineRenderTest, FailuresSayWhyAndLeaveNoFile)
     }
 }
 
+// A MIDI file of one track: middle C at 50 ms (48 ticks at 480 a quarter
+// note and 120 a minute), held half a second.
+const std::vector<std::uint8_t> kMiddleC = {
+    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
+    'M', 'T', 'r', 'k', 0, 0, 0, 13,
+    0x30, 0x90, 60, 100,
+    0x83, 0x60, 0x80, 60, 0,
+    0x00, 0xFF, 0x2F, 0x00,
+};
+
+TEST_F(OfflineRenderTest, MidiFilePlaysAtItsTimesWithProgressAndCancel)
+{
+    const std::string path = (m_dir / "c.wav").string();
+    std::vector<double> shares;
+    OfflineRenderOptions options;
+    options.progress = [&](double share) { shares.push_back(share); };
+    const OfflineRenderResult result = renderMidiFile(kMiddleC, path, options);
+    ASSERT_TRUE(result.ok()) << result.error;
+    const AudioFile file = AudioFile::read(path);
+    const std::vector<double> onsets = file.onsetsMs();
+    ASSERT_EQ(onsets.size(), 1u) << testing::PrintToString(onsets);
+    EXPECT_NEAR(onsets[0], 50 + leadIn(0, 60), 2.0);
+    EXPECT_NEAR(file.mono(onsets[0] + 20, 100).fundamentalHz(), 261.63, 261.63 * 0.03);
+    ASSERT_GE(shares.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.back(), 1.0);
+
+    std::atomic<bool> cancel{false};
+    options.cancel = &cancel;
+    options.progress = [&](double share) { cancel = share > 0.3; };
+    const std::string cancelled = (m_dir / "cancelled.flac").string();
+    EXPECT_EQ(renderMidiFile(kMiddleC, cancelled, options).outcome, OfflineRenderResult::Outcome::Cancelled);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"c.wav"});
+}
+
 TEST(AudioFileType, ByExtensionInAnyCase)
 {
     EXPECT_EQ(audioFileTypeFor("a.wav"), AudioFileType::Wav);
