@@ -298,9 +298,10 @@ private:
     {
         if (!m_options.progress || !m_share)
             return;
-        const double share = std::clamp(m_share(), 0.0, 1.0);
+        // 1 only once the file is complete: the tail and the write are still to come.
+        const double share = std::clamp(m_share(), 0.0, 0.99);
         // Often enough for a progress bar, seldom enough to cost nothing.
-        if (share >= m_reported + 0.005 || (share == 1.0 && m_reported < 1.0)) {
+        if (share >= m_reported + 0.005) {
             m_reported = share;
             m_options.progress(share);
         }

@@ -19,7 +19,8 @@ struct OfflineRenderOptions {
     double sampleRate = 48000.0;
     // Set by another thread to stop; the render then leaves no file.
     const std::atomic<bool>* cancel = nullptr;
-    // Called now and then with the share done, 0 to 1, on the rendering thread.
+    // Called now and then with the share done, rising from 0 to 1 (1 once the
+    // file is complete), on the rendering thread.
     std::function<void(double)> progress;
 
     // After the end the sound rings out until it stays below tailThreshold
