@@ -1,10 +1,10 @@
-# Installation for the desktop: both programs and the recording converter
-# zembrak-rec2mid beside them, the menu entry, the icon in the
+# Installation for the desktop: both programs and the command-line tools
+# zembrak-rec2mid and zembrak-render beside them, the menu entry, the icon in the
 # hicolor theme and the software-centre metainfo, at the GNUInstallDirs places.
 # An installed copy finds its bin folder unwritable and so keeps recordings in
 # the per-user data folder (see src/shell/userfolders.cpp).
 
-install(TARGETS Zembrak ZembrakWin98-2000-ME zembrak-rec2mid RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Zembrak ZembrakWin98-2000-ME zembrak-rec2mid zembrak-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The menu entry's name is the one main() gives QApplication::setDesktopFileName,
 # so that desktops match the running window to its entry and icon.

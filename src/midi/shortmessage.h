@@ -1,5 +1,5 @@
 // A packed 32-bit short message checked and unpacked into the bytes that go
-// on the wire.
+// on the wire, and a message stamped with the time it went out.
 #pragma once
 
 #include <array>
@@ -28,5 +28,14 @@ struct ShortMessageBytes {
 // set (a receiver would take it for a status byte, so a note of -1 packed as
 // 0xFF must not go out), system exclusive or an undefined system status.
 std::optional<ShortMessageBytes> unpackShortMessage(std::uint32_t message);
+
+// A short message as the output seam takes it (status in the low byte, then
+// the data bytes) and when it went out, in milliseconds from the start of
+// the performance.
+struct TimedMessage {
+    std::int64_t ms;
+    std::uint32_t message;
+    bool operator==(const TimedMessage&) const = default;
+};
 
 } // namespace zembrak

@@ -2,20 +2,13 @@
 // in which every note is whole.
 #pragma once
 
+#include "midi/shortmessage.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
 namespace zembrak {
-
-// A short message as the output seam takes it (status in the low byte, then
-// the data bytes) and when it went out, in milliseconds from the start of
-// the performance.
-struct TimedMessage {
-    std::int64_t ms;
-    std::uint32_t message;
-    bool operator==(const TimedMessage&) const = default;
-};
 
 enum class PerformanceLayout {
     OneTrack,         // format 0: tempo and every message on one track

@@ -1,5 +1,5 @@
 // The export: the real player run over the recording with time counted, not
-// slept, and its messages made into a file; the safe write of that file.
+// slept, and its messages kept or made into a file; the safe write of that file.
 #include "midifile/recordingexport.h"
 
 #include "midi/vbmidi.h"
@@ -17,6 +17,7 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zembrak {
 
@@ -66,9 +67,9 @@ public:
 
 } // namespace
 
-RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity)
+RecordedPerformance playRecording(const std::string& recordingPath, int program, int velocity)
 {
-    RecordingExport result;
+    RecordedPerformance result;
     if (program < 0 || program > 127 || velocity < 0 || velocity > 127) {
         result.error = "The instrument or velocity is out of range.";
         return result;
@@ -89,8 +90,21 @@ RecordingExport exportRecording(const std::string& recordingPath, int program, i
         result.error = boxes.reason.empty() ? std::string("It cannot be read.") : boxes.reason;
         return result;
     }
+    result.messages = std::move(output.messages);
+    result.endMs = time.now;
+    return result;
+}
+
+RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity)
+{
+    RecordingExport result;
+    const RecordedPerformance played = playRecording(recordingPath, program, velocity);
+    if (!played.ok()) {
+        result.error = played.error;
+        return result;
+    }
     try {
-        result.bytes = performanceFile(output.messages, time.now + kExportRingOutMs, PerformanceLayout::OneTrack);
+        result.bytes = performanceFile(played.messages, played.endMs + kExportRingOutMs, PerformanceLayout::OneTrack);
     } catch (const PerformanceTooLong& error) {
         result.error = recordingPath + ": " + error.what();
         result.tooLong = true;

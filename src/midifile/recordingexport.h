@@ -2,6 +2,8 @@
 // file whole or not at all.
 #pragma once
 
+#include "midi/shortmessage.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,13 +21,25 @@ struct RecordingExport {
     bool ok() const { return error.empty(); }
 };
 
-// A recording as a Standard MIDI File (format 0, 960 ticks a quarter note,
-// 120 a minute): the program change of `program` at tick 0, then exactly
-// what one pass of the player sends, at the times it sends it. The real
-// player reads the file, with its rounding of every wait and its rules for
-// damaged records, and the real keyboard engine turns key records into notes
-// on channel 0 at `velocity`; drum records sound on channel 9 at 127.
+// What one pass of the player sends for a recording, with the time counted
+// from its start, and the time the pass ends.
+struct RecordedPerformance {
+    std::vector<TimedMessage> messages;  // the program change at 0 ms first
+    std::int64_t endMs = 0;
+    std::string error;  // why there is none; empty on success
+    bool ok() const { return error.empty(); }
+};
+
+// The messages the real player sends for a recording, through the real
+// keyboard engine (key records as notes on channel 0 at `velocity`, drum
+// records on channel 9 at 127), after the program change of `program`.
 // Nothing is waited: time is counted, not slept.
+RecordedPerformance playRecording(const std::string& recordingPath, int program, int velocity);
+
+// A recording as a Standard MIDI File (format 0, 960 ticks a quarter note,
+// 120 a minute): exactly what playRecording() gives, at the times the player
+// sends it, with its rounding of every wait and its rules for damaged
+// records.
 RecordingExport exportRecording(const std::string& recordingPath, int program, int velocity);
 
 // The name of the MIDI file for a recording's file name: its ".rec" (in any

@@ -39,7 +39,7 @@ trap cleanup EXIT
 # The two programs, the command-line tools beside them, and the sizes of the
 # PNG icons.
 programs=(Zembrak ZembrakWin98-2000-ME)
-tools=(zembrak-rec2mid)
+tools=(zembrak-rec2mid zembrak-render)
 icon_sizes=(16 22 24 32 48 64 128 256)
 app_id=io.github.zembrak.Zembrak
 

@@ -26,8 +26,9 @@ dpkg-deb -f "$deb" Maintainer | grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' || fail "Main
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # What the programs load: Qt and its window plugins, the synthesiser, MIDI
-# outputs, the General MIDI SoundFont, and the fonts the windows use.
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins libfluidsynth3 librtmidi6 \
+# outputs, the audio file writer, the General MIDI SoundFont, and the fonts
+# the windows use.
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins libfluidsynth3 librtmidi6 libsndfile1 \
               fluid-soundfont-gm fonts-liberation fonts-dejavu-core; do
     grep -Eq "(^|[,|] *)$needed( |,|$)" <<<"$depends" || fail "Depends does not name $needed"
 done

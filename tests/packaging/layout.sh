@@ -25,6 +25,15 @@ if [ -x "$converter" ]; then
     [ -n "$message" ] || fail "zembrak-rec2mid said nothing about a missing file"
 fi
 
+# The installed renderer plays a recording into a WAV file with the system's
+# SoundFont.
+renderer="$prefix/$bindir/zembrak-render"
+if [ -x "$renderer" ]; then
+    printf ' .5 \r\n 90 \r\n .25 \r\n' >"$scratch/tune.rec"
+    "$renderer" "$scratch/tune.rec" "$scratch/tune.wav" || fail "zembrak-render could not render a recording"
+    [ "$(head -c 4 "$scratch/tune.wav" 2>/dev/null)" = RIFF ] || fail "zembrak-render wrote no WAV file"
+fi
+
 # Desktops pick a PNG by its folder: a wrong size shows blurred or clipped.
 for size in "${icon_sizes[@]}"; do
     png="$prefix/$datadir/icons/hicolor/${size}x${size}/apps/zembrak.png"

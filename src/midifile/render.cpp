@@ -1,0 +1,164 @@
+// zembrak-render: a recording or a Standard MIDI File as an audio file, for
+// scripts.
+//
+//   zembrak-render IN OUT [--soundfont PATH]
+//
+// IN is a recording (.rec), played as the window plays it with the
+// instrument and loudness Zembrak starts with (piano, velocity 127), or a
+// Standard MIDI File (known by its contents, whatever its name). OUT ends in
+// .wav or .flac; an existing OUT is replaced only once the new file is
+// complete. The sound is the built-in synthesiser's, with its SoundFont
+// unless --soundfont names another. Exit status 0 on success, 1 when IN or
+// the SoundFont cannot be read or OUT cannot be written (one line on standard
+// error says why), 2 on a wrong command line.
+#include "audio/offlinerender.h"
+#include "midifile/recordingexport.h"
+#include "song/midifilesummary.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kStartProgram = 0;  // Acoustic Grand Piano
+constexpr int kStartVelocity = 127;
+// Far beyond any MIDI file made by hand or program; the limit keeps a wrong
+// argument (a disk image, say) from being read into memory whole.
+constexpr off_t kLargestMidiFile = 64 * 1024 * 1024;
+
+const char* const kUsage = "usage: zembrak-render IN.rec|IN.mid OUT.wav|OUT.flac [--soundfont PATH]";
+
+bool endsWith(const std::string& name, const char* tail)
+{
+    const std::size_t n = std::strlen(tail);
+    if (name.size() < n)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        char c = name[name.size() - n + i];
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != tail[i])
+            return false;
+    }
+    return true;
+}
+
+int failed(const std::string& message)
+{
+    std::fprintf(stderr, "zembrak-render: %s\n", message.c_str());
+    return 1;
+}
+
+// The whole file when it starts like a Standard MIDI File; else nothing,
+// with `error` set only when the file could not be read at all.
+std::vector<std::uint8_t> readMidiFile(const std::string& path, bool& isMidi, std::string& error)
+{
+    isMidi = false;
+    std::vector<std::uint8_t> bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = path + ": " + std::strerror(errno);
+        return bytes;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = path + (S_ISDIR(info.st_mode) ? ": is a folder" : ": not a regular file");
+        ::close(fd);
+        return bytes;
+    }
+    char tag[4] = {};
+    if (::pread(fd, tag, 4, 0) == 4 && std::memcmp(tag, "MThd", 4) == 0) {
+        isMidi = true;
+        if (info.st_size > kLargestMidiFile) {
+            error = path + ": too large for a MIDI file";
+        } else {
+            bytes.resize(static_cast<std::size_t>(info.st_size));
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    error = path + ": " + (n < 0 ? std::strerror(errno) : "shorter than it said");
+                    break;
+                }
+                done += static_cast<std::size_t>(n);
+            }
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> positional;
+    std::vector<std::string> soundFonts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s\n"
+                        "Renders the recording or MIDI file IN with Zembrak's built-in synthesiser into the WAV\n"
+                        "or FLAC file OUT. --soundfont PATH: the SoundFont to play with.\n",
+                        kUsage);
+            return 0;
+        }
+        if (arg == "--soundfont" && i + 1 < argc && argv[i + 1][0] != '\0' && soundFonts.empty()) {
+            soundFonts.push_back(argv[++i]);
+        } else if (arg.rfind("--soundfont=", 0) == 0 && arg.size() > 12 && soundFonts.empty()) {
+            soundFonts.push_back(arg.substr(12));
+        } else if (arg.empty() || arg[0] == '-') {
+            std::fprintf(stderr, "%s\n", kUsage);
+            return 2;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2) {
+        std::fprintf(stderr, "%s\n", kUsage);
+        return 2;
+    }
+    const std::string& in = positional[0];
+    const std::string& out = positional[1];
+    if (zembrak::audioFileTypeFor(out) == zembrak::AudioFileType::Unknown) {
+        std::fprintf(stderr, "zembrak-render: %s: the output's name must end in .wav or .flac\n", out.c_str());
+        return 2;
+    }
+
+    zembrak::OfflineRenderOptions options;
+    if (!soundFonts.empty())
+        options.soundFonts = soundFonts;
+
+    bool isMidi = false;
+    std::string error;
+    const std::vector<std::uint8_t> midi = readMidiFile(in, isMidi, error);
+    zembrak::OfflineRenderResult result;
+    if (isMidi) {
+        if (!error.empty())
+            return failed("cannot read the MIDI file " + error);
+        if (!zembrak::summariseMidiFile(midi))
+            return failed("cannot read the MIDI file " + in + ": not a complete Standard MIDI File");
+        result = zembrak::renderMidiFile(midi, out, options);
+    } else if (endsWith(in, ".rec")) {
+        // The player's reader says best why a recording cannot be read.
+        const zembrak::RecordedPerformance played = zembrak::playRecording(in, kStartProgram, kStartVelocity);
+        if (!played.ok())
+            return failed("cannot read the recording " + played.error);
+        result = zembrak::renderPerformance(played.messages, played.endMs, out, options);
+    } else if (!error.empty()) {
+        return failed("cannot read " + error);
+    } else {
+        return failed("cannot read " + in + ": neither a recording (.rec) nor a Standard MIDI File");
+    }
+    if (!result.ok())
+        return failed(result.error.empty() ? std::string("the render stopped") : result.error);
+    return 0;
+}
