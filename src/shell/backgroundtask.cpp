@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -44,8 +45,12 @@ protected:
 
 } // namespace
 
-void detail::runInBackground(QWidget* parent, const QString& label, const std::function<void()>& work,
-                             std::chrono::milliseconds dialogDelay)
+namespace {
+
+// Runs work on a thread of its own, pumping events until it is done, and
+// shows the dialog that makeDialog makes once dialogDelay has passed.
+void runPumping(QWidget* parent, const std::function<void()>& work, std::chrono::milliseconds dialogDelay,
+                const std::function<QProgressDialog*(QWidget*)>& makeDialog)
 {
     const QPointer<QWidget> owner(parent);
     QEventLoop loop;
@@ -78,9 +83,9 @@ void detail::runInBackground(QWidget* parent, const QString& label, const std::f
     if (!done) {
         // Long work: the window is blocked by the dialog, the rest of the
         // desktop answers. A window gone meanwhile has nothing to show it over.
-        QPointer<BusyDialog> dialog;
+        QPointer<QProgressDialog> dialog;
         if (owner || !parent) {
-            dialog = new BusyDialog(label, owner);
+            dialog = makeDialog(owner);
             dialog->show();
         }
         while (!done)
@@ -90,6 +95,65 @@ void detail::runInBackground(QWidget* parent, const QString& label, const std::f
     worker.join();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+// A progress bar with a Cancel button that asks the work to stop; the
+// dialog itself stays until the work has stopped.
+class CancellableDialog : public QProgressDialog {
+public:
+    CancellableDialog(const QString& label, QWidget* parent, const std::atomic<double>& progress,
+                      std::atomic<bool>& cancel)
+        : QProgressDialog(label, QStringLiteral("Cancel"), 0, 1000, parent), m_cancel(cancel)
+    {
+        setObjectName(QStringLiteral("progressDialog"));
+        setWindowModality(Qt::WindowModal);
+        setAutoClose(false);
+        setAutoReset(false);
+        setMinimumDuration(0);
+        if (parent)
+            setWindowTitle(parent->windowTitle());
+        // Cancel stops the work; the dialog stays until it has stopped.
+        disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+        connect(this, &QProgressDialog::canceled, this, [this] { reject(); });
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this,
+                [this, &progress] { setValue(static_cast<int>(std::clamp(progress.load(), 0.0, 1.0) * 1000)); });
+        timer->start(50);
+    }
+    void reject() override
+    {
+        m_cancel = true;
+        setLabelText(QStringLiteral("Stopping…"));
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_cancel = true;
+        event->ignore();
+    }
+
+private:
+    std::atomic<bool>& m_cancel;
+};
+
+} // namespace
+
+void detail::runInBackground(QWidget* parent, const QString& label, const std::function<void()>& work,
+                             std::chrono::milliseconds dialogDelay)
+{
+    runPumping(parent, work, dialogDelay, [&label](QWidget* owner) { return new BusyDialog(label, owner); });
+}
+
+void runWithProgress(QWidget* parent, const QString& label,
+                     const std::function<void(std::atomic<double>& progress, const std::atomic<bool>& cancel)>& work,
+                     std::chrono::milliseconds dialogDelay)
+{
+    std::atomic<double> progress{0};
+    std::atomic<bool> cancel{false};
+    runPumping(
+        parent, [&] { work(progress, cancel); }, dialogDelay,
+        [&](QWidget* owner) { return new CancellableDialog(label, owner, progress, cancel); });
 }
 
 void waitForBackgroundWork()

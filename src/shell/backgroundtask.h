@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -44,6 +45,14 @@ std::invoke_result_t<Work&> runInBackground(QWidget* parent, const QString& labe
         return std::move(*result);
     }
 }
+
+// Long work the user may want to stop, such as rendering a take to audio:
+// run as runInBackground runs it, but its dialog shows `progress` (which the
+// work raises from 0 to 1) and has a Cancel button, which sets `cancel` for
+// the work to see; the dialog stays until the work has returned.
+void runWithProgress(QWidget* parent, const QString& label,
+                     const std::function<void(std::atomic<double>& progress, const std::atomic<bool>& cancel)>& work,
+                     std::chrono::milliseconds dialogDelay = kBusyDialogDelay);
 
 // Returns once no work that runInBackground started is running any more:
 // the end of the program waits here, so that a file being written is

@@ -142,6 +142,10 @@ public:
     void saveTakeAsMidi();
     // Saves the take of that id (Take::Info::id), offered in the menus.
     void saveTakeAsMidi(const std::string& id, std::int64_t startedEpochMs);
+    // Renders the newest take to FLAC or WAV (by the name chosen) through the
+    // built-in synthesiser's settings, with a progress bar that can cancel
+    // (frmpiano_audioexport.cpp).
+    void saveTakeAsAudio();
     // Asks where to save a MIDI file (title, suggested path): the chosen
     // path, empty when cancelled; confirming an overwrite is its business.
     // A file dialog unless a test puts its own answer here.
@@ -243,7 +247,9 @@ private:
     void setCompactHeight();
     bool handleKeyEvent(QObject* watched, QEvent* event);
     bool handleContextMenu(QObject* watched, QEvent* event);
-    std::string chooseSavePath(const std::string& title, const std::string& suggestedPath);
+    std::string chooseSavePath(const std::string& title, const std::string& suggestedPath,
+                               const QString& filter = QStringLiteral("MIDI files (*.mid *.midi)"),
+                               const QString& defaultSuffix = QStringLiteral("mid"));
     void addTakeActions(QMenu* menu);
     void writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs);
     int sendSongCommand(const std::string& command, char* buffer);

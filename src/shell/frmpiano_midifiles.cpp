@@ -33,6 +33,7 @@ const QString kExportHere = QStringLiteral("Export as MIDI file…");
 const QString kExportElsewhere = QStringLiteral("Export as MIDI file to…");
 const QString kSaveTake = QStringLiteral("Save what I played as MIDI file…");
 const QString kSaveOneTake = QStringLiteral("Save a take as MIDI file");
+const QString kSaveTakeAudio = QStringLiteral("Save what I played as audio…");
 // Up to this many takes are listed in the menu as they are; more are
 // grouped in a menu for each day, so that every take kept is offered.
 constexpr std::size_t kTakesListed = 20;
@@ -115,6 +116,7 @@ void FrmPiano::addTakeActions(QMenu* menu)
         day->addAction(takeCaption(take), this, [this, take] { saveTakeAsMidi(take.id, take.startedEpochMs); });
     }
     takes->setEnabled(!kept.empty());
+    menu->addAction(kSaveTakeAudio, this, [this] { saveTakeAsAudio(); });
 }
 
 // A right click on the recordings list, or on the background itself: the
@@ -145,14 +147,14 @@ bool FrmPiano::handleContextMenu(QObject* watched, QEvent* event)
     return true;
 }
 
-std::string FrmPiano::chooseSavePath(const std::string& title, const std::string& suggestedPath)
+std::string FrmPiano::chooseSavePath(const std::string& title, const std::string& suggestedPath, const QString& filter,
+                                     const QString& defaultSuffix)
 {
     if (askSavePath)
         return askSavePath(title, suggestedPath);
-    QFileDialog dialog(this, QString::fromStdString(title), QFile::decodeName(suggestedPath.c_str()),
-                       QStringLiteral("MIDI files (*.mid *.midi)"));
+    QFileDialog dialog(this, QString::fromStdString(title), QFile::decodeName(suggestedPath.c_str()), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("mid"));
+    dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

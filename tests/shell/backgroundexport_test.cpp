@@ -10,8 +10,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <stdexcept>
@@ -117,6 +120,41 @@ private slots:
         QCOMPARE(shown, dialog);
         QCOMPARE(blocking, dialog);
         QVERIFY(!busyDialog(&window));
+    }
+
+    // Work the user may stop: its dialog follows the progress the work
+    // reports, Cancel reaches the work, and the dialog stays until the work
+    // has returned.
+    void cancelStopsTheWorkAndTheDialogWaitsForIt()
+    {
+        QWidget window;
+        window.show();
+        double shown = 0;
+        bool stoppedByCancel = false;
+        bool returned = false;
+        Ticker ticker([&] {
+            auto* d = window.findChild<QProgressDialog*>(QStringLiteral("progressDialog"));
+            if (!d || !d->isVisible())
+                return;
+            shown = std::max(shown, d->value() / 1000.0);
+            if (auto* button = d->findChild<QPushButton*>(); button && shown >= 0.3 && !returned)
+                button->click();
+        });
+        runWithProgress(
+            &window, QStringLiteral("Working…"),
+            [&](std::atomic<double>& progress, const std::atomic<bool>& cancel) {
+                for (int step = 0; step < 1000 && !cancel; ++step) {
+                    progress = step / 1000.0;
+                    std::this_thread::sleep_for(5ms);
+                }
+                stoppedByCancel = cancel;
+                std::this_thread::sleep_for(100ms);  // stopping takes a moment
+                returned = true;
+            },
+            50ms);
+        QVERIFY(stoppedByCancel);
+        QVERIFY(shown >= 0.3 && shown < 1.0);
+        QVERIFY(!window.findChild<QProgressDialog*>(QStringLiteral("progressDialog")));
     }
 
     void anExceptionOfTheWorkReachesTheCaller()

@@ -225,6 +225,45 @@ private slots:
         QVERIFY(violin);
     }
 
+    // The newest take rendered to WAV through the menu: a whole file that
+    // sounds; a name that is neither .flac nor .wav is refused with a reason.
+    void takeSavedAsAudio()
+    {
+        WindowHarness h;
+        h.window->take().setClock([&h] { return h.time.nowMs; });
+        h.load();
+        for (const int key : {Qt::Key_Z, Qt::Key_C}) {
+            keyboard(h, QEvent::KeyPress, key);
+            h.time.advance(300);
+            keyboard(h, QEvent::KeyRelease, key);
+        }
+        std::string saved = h.folders.recordingsFolder() + "take.wav";
+        std::string suggested;
+        h.window->askSavePath = [&](const std::string&, const std::string& path) {
+            suggested = path;
+            return saved;
+        };
+        std::unique_ptr<QMenu> menu(h.window->backgroundMenu());
+        action(menu.get(), QStringLiteral("Save what I played as audio…"))->trigger();
+        QVERIFY(h.boxes.shown.empty());
+        QVERIFY(QString::fromStdString(suggested).endsWith(QStringLiteral(".flac")));
+        const std::vector<std::uint8_t> wav = fileBytes(saved);
+        QVERIFY(wav.size() > 44 + 48000 * 2 * 3);  // over a second of 24-bit stereo
+        QCOMPARE(std::string(wav.begin(), wav.begin() + 4), std::string("RIFF"));
+        int loudest = 0;
+        for (std::size_t i = 44; i + 3 <= wav.size(); i += 3) {
+            const int sample = static_cast<std::int32_t>(wav[i] << 8 | wav[i + 1] << 16 | wav[i + 2] << 24) >> 8;
+            loudest = std::max(loudest, std::abs(sample));
+        }
+        QVERIFY2(loudest > (1 << 23) / 100, qPrintable(QString::number(loudest)));  // louder than -40 dBFS
+
+        saved = h.folders.recordingsFolder() + "take.mp3";
+        h.window->saveTakeAsAudio();
+        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h.boxes.shown[0].text, std::string("Cannot Create Audio File"));
+        QVERIFY(!QFile::exists(QString::fromStdString(saved)));
+    }
+
     void nothingPlayedSaysSoAndWritesNothing()
     {
         WindowHarness h;
@@ -260,7 +299,8 @@ private slots:
                 texts << a->text();
         QCOMPARE(texts, (QStringList{QStringLiteral("Export as MIDI file…"), QStringLiteral("Export as MIDI file to…"),
                                      QStringLiteral("Save what I played as MIDI file…"),
-                                     QStringLiteral("Save a take as MIDI file")}));
+                                     QStringLiteral("Save a take as MIDI file"),
+                                     QStringLiteral("Save what I played as audio…")}));
         action(menu, QStringLiteral("Export as MIDI file…"))->trigger();
         QVERIFY(h.boxes.shown.empty());
         const std::string folder = h.folders.recordingsFolder();
