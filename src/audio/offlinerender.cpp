@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,7 @@ constexpr int kChunkFrames = 4096;
 constexpr int kDrumChannel = 9;
 // A WAV file counts its bytes in 32 bits: 6 bytes a frame, and room for the
 // header.
+constexpr std::int64_t kLongestRenderMs = std::int64_t{24} * 3600 * 1000;
 constexpr std::int64_t kLargestWavFrames = (0xFFFFFFFFLL - 1024) / 6;
 
 std::string lowerExtension(const std::string& path)
@@ -59,6 +62,9 @@ public:
             return fail("cannot write " + m_outputPath + ": the name must end in .wav or .flac");
         if (cancelled())
             return false;
+        struct stat target {};
+        if (::stat(m_outputPath.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
+            return fail("cannot write " + m_outputPath + ": " + std::strerror(EISDIR));
         if (!openTemporary(type))
             return false;
         FluidSynthEngine::Config config;
@@ -182,7 +188,16 @@ public:
         return true;
     }
 
-    // Closes the file and gives it its name.
+    // Whether a file of this many frames can be written at all: a WAV file
+    // stops where its 32-bit sizes do, known before rendering hours.
+    bool fits(std::int64_t frames)
+    {
+        if (frames > m_maxFrames)
+            return fail("cannot write " + m_outputPath + ": too long for a WAV file (about 4 hours); FLAC can hold it");
+        return true;
+    }
+
+    // Closes the file, checks it holds every frame, and gives it its name.
     OfflineRenderResult finish()
     {
         const int closed = sf_close(m_file);
@@ -191,14 +206,32 @@ public:
             fail("cannot write " + m_outputPath + ": " + sf_error_number(closed));
             return stopped();
         }
-        // The temporary file is private; an audio file is as readable as
-        // any file the user makes.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(m_fd, 0666 & ~mask) != 0 || ::fsync(m_fd) != 0) {
+        // libsndfile's close can lose the encoder's last write (a disk that
+        // filled at the very end): read back what the file says it holds.
+        SF_INFO written{};
+        SNDFILE* check = sf_open(m_temporary.c_str(), SFM_READ, &written);
+        const bool whole = check != nullptr && written.frames == m_position;
+        if (check)
+            sf_close(check);
+        if (!whole) {
+            fail("cannot write " + m_outputPath + ": the file could not be written whole (is the disk full?)");
+            return stopped();
+        }
+        // A file replaced keeps its permissions; a new one gets the user's
+        // usual ones (created 0666, less the umask).
+        struct stat replaced {};
+        if (::lstat(m_outputPath.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
+            ::fchmod(m_fd, replaced.st_mode & 07777) != 0) {
             failErrno();
             return stopped();
         }
+        if (::fsync(m_fd) != 0) {
+            failErrno();
+            return stopped();
+        }
+        // A Cancel pressed during the tail or the checks still wins.
+        if (cancelled())
+            return stopped();
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0 || ::rename(m_temporary.c_str(), m_outputPath.c_str()) != 0) {
@@ -243,9 +276,20 @@ private:
     bool openTemporary(AudioFileType type)
     {
         const auto slash = m_outputPath.find_last_of('/');
-        m_temporary = (slash == std::string::npos ? std::string() : m_outputPath.substr(0, slash + 1)) +
-                      ".zembrak-render-XXXXXX";
-        m_fd = ::mkstemp(m_temporary.data());
+        const std::string folder = slash == std::string::npos ? std::string() : m_outputPath.substr(0, slash + 1);
+        // Created 0666 so that the umask applies (the process-wide umask is
+        // never changed: other threads create files meanwhile).
+        for (int attempt = 0; m_fd < 0 && attempt < 100; ++attempt) {
+            std::uint64_t random = 0;
+            if (::getrandom(&random, sizeof random, 0) != sizeof random)
+                random = static_cast<std::uint64_t>(::getpid()) * 1000003u + static_cast<std::uint64_t>(attempt);
+            char name[40];
+            std::snprintf(name, sizeof name, ".zembrak-render-%016llx", static_cast<unsigned long long>(random));
+            m_temporary = folder + name;
+            m_fd = ::open(m_temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
         if (m_fd < 0) {
             m_temporary.clear();
             return failErrno();
@@ -356,6 +400,8 @@ OfflineRenderResult renderPerformance(const std::vector<TimedMessage>& messages,
     if (!renderer.open())
         return renderer.stopped();
     const std::int64_t endFrame = renderer.framesFor(endMs);
+    if (!renderer.fits(endFrame))
+        return renderer.stopped();
     renderer.setShare([&] { return endFrame > 0 ? double(renderer.position()) / double(endFrame) : 1.0; });
     for (const TimedMessage& message : messages) {
         if (message.ms > endMs)
@@ -399,9 +445,17 @@ OfflineRenderResult renderMidiFile(const std::vector<std::uint8_t>& midiFile, co
     // that they are heard at their times.
     if (!renderer.discard(fluid_synth_get_internal_bufsize(renderer.synth())))
         return renderer.stopped();
-    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING)
+    // A few bytes can ask for days of music: such a file is refused once it
+    // has played longer than anyone's performance.
+    const std::int64_t longest = renderer.framesFor(kLongestRenderMs);
+    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
+        if (renderer.position() > longest) {
+            renderer.fail("the MIDI file plays longer than 24 hours");
+            return renderer.stopped();
+        }
         if (!renderer.renderTo(renderer.position() + kChunkFrames))
             return renderer.stopped();
+    }
     renderer.endHeldNotes();
     if (!renderer.renderTail())
         return renderer.stopped();

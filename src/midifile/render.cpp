@@ -15,7 +15,9 @@
 #include "midifile/recordingexport.h"
 #include "song/midifilesummary.h"
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -98,6 +100,18 @@ std::vector<std::uint8_t> readMidiFile(const std::string& path, bool& isMidi, st
 
 } // namespace
 
+namespace {
+
+// Set by SIGINT, SIGTERM or SIGHUP: the render stops and leaves no file.
+std::atomic<bool> g_stop{false};
+
+void stopRendering(int)
+{
+    g_stop = true;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
@@ -136,6 +150,9 @@ int main(int argc, char** argv)
     zembrak::OfflineRenderOptions options;
     if (!soundFonts.empty())
         options.soundFonts = soundFonts;
+    options.cancel = &g_stop;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, stopRendering);
 
     bool isMidi = false;
     std::string error;
@@ -158,6 +175,8 @@ int main(int argc, char** argv)
     } else {
         return failed("cannot read " + in + ": neither a recording (.rec) nor a Standard MIDI File");
     }
+    if (result.outcome == zembrak::OfflineRenderResult::Outcome::Cancelled)
+        return failed("stopped before " + out + " was complete; nothing was written");
     if (!result.ok())
         return failed(result.error.empty() ? std::string("the render stopped") : result.error);
     return 0;

@@ -13,6 +13,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace zembrak {
 
@@ -21,6 +22,7 @@ namespace {
 std::mutex g_runningMutex;
 std::condition_variable g_noneRunning;
 int g_running = 0;
+std::vector<std::atomic<bool>*> g_cancels;  // of the work that may be stopped, under g_runningMutex
 
 // A busy indicator that stays until the work is done: it has no button, and
 // neither Escape nor a close takes it away and unblocks the window early.
@@ -151,9 +153,28 @@ void runWithProgress(QWidget* parent, const QString& label,
 {
     std::atomic<double> progress{0};
     std::atomic<bool> cancel{false};
+    {
+        const std::lock_guard lock(g_runningMutex);
+        g_cancels.push_back(&cancel);
+    }
+    struct Unlist {
+        std::atomic<bool>* cancel;
+        ~Unlist()
+        {
+            const std::lock_guard lock(g_runningMutex);
+            std::erase(g_cancels, cancel);
+        }
+    } unlist{&cancel};
     runPumping(
         parent, [&] { work(progress, cancel); }, dialogDelay,
         [&](QWidget* owner) { return new CancellableDialog(label, owner, progress, cancel); });
+}
+
+void cancelBackgroundWork()
+{
+    const std::lock_guard lock(g_runningMutex);
+    for (std::atomic<bool>* cancel : g_cancels)
+        *cancel = true;
 }
 
 void waitForBackgroundWork()

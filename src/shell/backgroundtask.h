@@ -54,6 +54,10 @@ void runWithProgress(QWidget* parent, const QString& label,
                      const std::function<void(std::atomic<double>& progress, const std::atomic<bool>& cancel)>& work,
                      std::chrono::milliseconds dialogDelay = kBusyDialogDelay);
 
+// Asks all work started by runWithProgress to stop, as its Cancel button
+// does: the end of the program calls it before it waits.
+void cancelBackgroundWork();
+
 // Returns once no work that runInBackground started is running any more:
 // the end of the program waits here, so that a file being written is
 // finished rather than cut off.

@@ -39,22 +39,45 @@ void FrmPiano::saveTakeAsAudio()
         return;
     }
 
-    // The take is read and rendered off the GUI thread: keys go on playing,
-    // and the window waits behind a progress bar that can cancel.
+    // The take is read and rendered off the GUI thread: the window waits
+    // behind a progress bar that can cancel. A failure of the work, even an
+    // exception, is a failed render, never the end of the program.
+    struct Busy {
+        QPointer<FrmPiano> window;
+        ~Busy()
+        {
+            if (window)
+                window->m_exportingPath.clear();
+        }
+    } busy{this};
     m_exportingPath = take.id;
     OfflineRenderResult result;
+    bool nothing = false;
     runWithProgress(this, QStringLiteral("Saving what you played as audio…"),
-                    [this, &take, &target, &result](std::atomic<double>& progress, const std::atomic<bool>& cancel) {
-                        std::int64_t endMs = 0;
-                        const std::vector<TimedMessage> messages = m_take.messages(take.id, endMs);
-                        OfflineRenderOptions options;
-                        options.cancel = &cancel;
-                        options.progress = [&progress](double done) { progress = done; };
-                        result = renderPerformance(messages, endMs, target, options);
+                    [this, &take, &target, &result, &nothing](std::atomic<double>& progress,
+                                                              const std::atomic<bool>& cancel) {
+                        try {
+                            std::int64_t endMs = 0;
+                            const std::vector<TimedMessage> messages = m_take.messages(take.id, endMs);
+                            if (messages.empty()) {
+                                nothing = true;
+                                return;
+                            }
+                            OfflineRenderOptions options;
+                            options.cancel = &cancel;
+                            options.progress = [&progress](double done) { progress = done; };
+                            result = renderPerformance(messages, endMs, target, options);
+                        } catch (const std::exception& error) {
+                            result.outcome = OfflineRenderResult::Outcome::Failed;
+                            result.error = "cannot write " + target + ": " + error.what();
+                        }
                     });
     if (!alive || m_unloading)
         return;
-    m_exportingPath.clear();
+    if (nothing) {
+        writeTake({}, 0);  // the take could not be read: nothing to save, and what is kept
+        return;
+    }
     if (result.outcome == OfflineRenderResult::Outcome::Failed) {
         MessageRequest box;
         box.text = "Cannot Create Audio File";

@@ -116,7 +116,9 @@ void FrmPiano::Form_Unload()
     } catch (...) {
     }
     // A MIDI file being written is finished rather than cut off, which
-    // would leave its temporary behind.
+    // would leave its temporary behind; an audio render is stopped (it
+    // leaves nothing) rather than waited for.
+    cancelBackgroundWork();
     waitForBackgroundWork();
     // What was played in the last moments reaches the disk before the end.
     m_take.sync();

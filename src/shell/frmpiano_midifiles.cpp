@@ -256,8 +256,10 @@ void FrmPiano::saveTakeAsMidi()
     saveTakeAsMidi(kept.empty() ? std::string() : kept.front().id, kept.empty() ? 0 : kept.front().startedEpochMs);
 }
 
-void FrmPiano::saveTakeAsMidi(const std::string& id, std::int64_t startedEpochMs)
+void FrmPiano::saveTakeAsMidi(const std::string& takeId, std::int64_t startedEpochMs)
 {
+    // A copy: the menu whose action passed the id may go while this waits.
+    const std::string id = takeId;
     if (!m_exportingPath.empty())
         return;  // one export at a time
     // Held notes end now, when the user asked, not when the dialog closes.
@@ -270,7 +272,8 @@ void FrmPiano::saveTakeAsMidi(const std::string& id, std::int64_t startedEpochMs
         bytes = runInBackground(this, QStringLiteral("Making a MIDI file of what you played…"), [this, &id, &tooLong] {
             try {
                 return m_take.file(id);
-            } catch (const PerformanceTooLong& error) {
+            } catch (const std::exception& error) {
+                // Too long for a file, or out of memory: said, not the end.
                 tooLong = error.what();
                 return std::vector<std::uint8_t>();
             }

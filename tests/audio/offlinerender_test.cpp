@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -169,6 +171,7 @@ TEST_F(OfflineRenderTest, FailuresSayWhyAndLeaveNoFile)
     std::ofstream(regularFile) << "x";
     const fs::path notSoundFont = m_dir / "broken.sf2";
     std::ofstream(notSoundFont) << "not a SoundFont";
+    fs::create_directory(m_dir / "folder.wav");
     struct Case {
         const char* what;
         std::string output;
@@ -182,6 +185,7 @@ TEST_F(OfflineRenderTest, FailuresSayWhyAndLeaveNoFile)
         {"neither WAV nor FLAC", (m_dir / "x.mp3").string(), {}, ".wav or .flac"},
         {"not a SoundFont", (m_dir / "x.wav").string(), {notSoundFont.string()}, "broken.sf2"},
         {"no SoundFont", (m_dir / "x.wav").string(), {(m_dir / "gone.sf2").string()}, "gone.sf2"},
+        {"a folder by that name", (m_dir / "folder.wav").string(), {}, "Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,8 +195,24 @@ TEST_F(OfflineRenderTest, FailuresSayWhyAndLeaveNoFile)
         const OfflineRenderResult result = renderPerformance(kWorkedExample, kWorkedExampleEndMs, c.output, options);
         EXPECT_EQ(result.outcome, OfflineRenderResult::Outcome::Failed);
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
-        EXPECT_EQ(folderContents(), (std::vector<std::string>{"broken.sf2", "somefile"}));
+        EXPECT_EQ(folderContents(), (std::vector<std::string>{"broken.sf2", "folder.wav", "somefile"}));
     }
+}
+
+// A file replaced keeps its permissions; a new one gets 0666 less the umask,
+// which is never changed on the way (other threads create files meanwhile).
+TEST_F(OfflineRenderTest, PermissionsAreKeptAndTheUmaskLeftAlone)
+{
+    const mode_t mask = ::umask(027);
+    const fs::path fresh = m_dir / "new.wav";
+    ASSERT_TRUE(renderPerformance(kWorkedExample, kWorkedExampleEndMs, fresh.string()).ok());
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms(0640));
+    const fs::path replaced = m_dir / "old.flac";
+    std::ofstream(replaced) << "the old file";
+    fs::permissions(replaced, fs::perms(0604));
+    ASSERT_TRUE(renderPerformance(kWorkedExample, kWorkedExampleEndMs, replaced.string()).ok());
+    EXPECT_EQ(fs::status(replaced).permissions(), fs::perms(0604));
+    EXPECT_EQ(::umask(mask), 027u);
 }
 
 // A MIDI file of one track: middle C at 50 ms (48 ticks at 480 a quarter

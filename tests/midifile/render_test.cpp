@@ -154,5 +154,32 @@ TEST_F(RenderTool, FailuresExitNonZeroWithOneLine)
         EXPECT_NE(entry.path().filename().string().rfind(".zembrak", 0), 0u) << entry.path();
 }
 
+// Stopped by a signal mid-render (Ctrl+C, a logout): exit 1 with one line,
+// and no file, not even the temporary one. A MIDI file of a few bytes that
+// asks for days of music is what keeps it busy long enough.
+TEST_F(RenderTool, ASignalStopsTheRenderAndLeavesNothing)
+{
+    const std::string days = file("days.mid", std::string("MThd\0\0\0\6\0\0\0\1\1\xe0"
+                                                          "MTrk\0\0\0\x0f\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0"
+                                                          "\0\xff\x2f\0",
+                                                          37));
+    const fs::path err = m_dir / "stderr.txt";
+    const fs::path out = m_dir / "days.flac";
+    const std::string command = std::string("timeout -s TERM 2 ") + ZEMBRAK_RENDER + " " + quoted(days) + " " +
+                                quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null >/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 124);  // timeout's word that it sent the signal
+    std::stringstream stream;
+    stream << std::ifstream(err).rdbuf();
+    const std::string said = stream.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("nothing was written"), std::string::npos) << said;
+    fs::remove(err);
+    EXPECT_FALSE(fs::exists(out));
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_NE(entry.path().filename().string().rfind(".zembrak", 0), 0u) << entry.path();
+}
+
 } // namespace
 } // namespace zembrak
