@@ -252,21 +252,24 @@ void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::
                       const std::string& keepPath)
 {
     auto mayGo = [&](const std::string& path) { return path != keepPath && !beingWritten(path); };
-    // Journals cut before their first line are not listed: they go by age.
+    // One look at each journal: those cut before their first line cannot be
+    // listed, and go by age alone.
+    std::vector<StoredTake> takes;
     if (DIR* dir = ::opendir(folder.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             if (!isJournalName(entry->d_name))
                 continue;
-            const std::string path = folder + entry->d_name;
             StoredTake take;
+            const std::string path = folder + entry->d_name;
             struct stat info {};
-            if (!readStoredTake(path, take) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-                nowEpochMs - modifiedEpochMs(info) > limits.keepMs && mayGo(path))
+            if (readStoredTake(path, take))
+                takes.push_back(std::move(take));
+            else if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+                     nowEpochMs - modifiedEpochMs(info) > limits.keepMs && mayGo(path))
                 ::unlink(path.c_str());
         }
         ::closedir(dir);
     }
-    std::vector<StoredTake> takes = listStoredTakes(folder);
     std::uint64_t total = 0;
     std::vector<StoredTake> kept;
     for (StoredTake& take : takes) {

@@ -18,6 +18,7 @@
 #include "shell/form1.h"
 #include "shell/keymapping.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -252,6 +253,8 @@ private:
                                const QString& defaultSuffix = QStringLiteral("mid"));
     void addTakeActions(QMenu* menu);
     void writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs);
+    // "Nothing Played Yet", saying what is kept and for how long.
+    void showNothingPlayed();
     int sendSongCommand(const std::string& command, char* buffer);
 
     Services m_services;
@@ -284,7 +287,26 @@ private:
     std::shared_ptr<Recorder> m_recorder;
     std::shared_ptr<WindowPlayback> m_playback;
     bool m_file1Read = false;  // File1 lists its folder from the first opening on
-    std::string m_exportingPath;  // the recording being exported as a MIDI file, if any
+    std::string m_exportingPath;  // the recording or take being exported, if any: one at a time
+    // Marks an export under way for as long as it lives; the window may be
+    // gone by its end (events run while the export waits).
+    class ExportUnderWay {
+    public:
+        ExportUnderWay(FrmPiano* window, std::string path) : m_window(window)
+        {
+            window->m_exportingPath = std::move(path);
+        }
+        ~ExportUnderWay()
+        {
+            if (m_window)
+                m_window->m_exportingPath.clear();
+        }
+        ExportUnderWay(const ExportUnderWay&) = delete;
+        ExportUnderWay& operator=(const ExportUnderWay&) = delete;
+
+    private:
+        QPointer<FrmPiano> m_window;
+    };
 
 private:
     // ---- Instruments and output devices

@@ -18,7 +18,7 @@ void FrmPiano::saveTakeAsAudio()
         return;  // one export at a time
     const std::vector<Take::Info> kept = m_take.takes();
     if (kept.empty()) {
-        writeTake({}, 0);  // says that nothing was played yet, and what is kept
+        showNothingPlayed();
         return;
     }
     const Take::Info take = kept.front();
@@ -42,15 +42,7 @@ void FrmPiano::saveTakeAsAudio()
     // The take is read and rendered off the GUI thread: the window waits
     // behind a progress bar that can cancel. A failure of the work, even an
     // exception, is a failed render, never the end of the program.
-    struct Busy {
-        QPointer<FrmPiano> window;
-        ~Busy()
-        {
-            if (window)
-                window->m_exportingPath.clear();
-        }
-    } busy{this};
-    m_exportingPath = take.id;
+    const ExportUnderWay busy(this, take.id);
     OfflineRenderResult result;
     bool nothing = false;
     runWithProgress(this, QStringLiteral("Saving what you played as audio…"),
@@ -75,7 +67,7 @@ void FrmPiano::saveTakeAsAudio()
     if (!alive || m_unloading)
         return;
     if (nothing) {
-        writeTake({}, 0);  // the take could not be read: nothing to save, and what is kept
+        showNothingPlayed();  // the take could not be read: nothing to save
         return;
     }
     if (result.outcome == OfflineRenderResult::Outcome::Failed) {

@@ -183,15 +183,7 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
     // While the export reads the recording, the delete button keeps it.
     const QPointer<FrmPiano> alive(this);
     auto stillOpen = [&] { return alive && !m_unloading; };
-    struct Busy {
-        QPointer<FrmPiano> window;
-        ~Busy()
-        {
-            if (window)
-                window->m_exportingPath.clear();
-        }
-    } busy{this};
-    m_exportingPath = recording;
+    const ExportUnderWay busy(this, recording);
 
     const QString shownName = QFile::decodeName(baseName(recording).c_str());
     const RecordingExport exported =
@@ -268,7 +260,7 @@ void FrmPiano::saveTakeAsMidi(const std::string& takeId, std::int64_t startedEpo
     std::string tooLong;
     std::vector<std::uint8_t> bytes;
     if (!id.empty()) {
-        m_exportingPath = id;
+        const ExportUnderWay busy(this, id);
         bytes = runInBackground(this, QStringLiteral("Making a MIDI file of what you played…"), [this, &id, &tooLong] {
             try {
                 return m_take.file(id);
@@ -280,7 +272,6 @@ void FrmPiano::saveTakeAsMidi(const std::string& takeId, std::int64_t startedEpo
         });
         if (!alive || m_unloading)
             return;
-        m_exportingPath.clear();
     }
     if (!tooLong.empty()) {
         MessageRequest box;
@@ -292,21 +283,26 @@ void FrmPiano::saveTakeAsMidi(const std::string& takeId, std::int64_t startedEpo
     writeTake(bytes, startedEpochMs);
 }
 
+void FrmPiano::showNothingPlayed()
+{
+    const TakeLimits limits = m_take.limits();
+    const auto days = limits.keepMs / (std::int64_t{24} * 3600 * 1000);
+    const auto megabytes = limits.keepBytes >> 20;
+    MessageRequest box;
+    box.text = "Nothing Played Yet";
+    box.informative = m_take.keptOnDisk()
+        ? "What you play on the keys, the pads or a MIDI keyboard is kept on this computer for "
+              + std::to_string(days) + " days (" + std::to_string(megabytes)
+              + " MB at most, oldest first out), also when Zembrak is closed, so that you can save it later."
+        : "What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed ("
+              + std::to_string(megabytes) + " MB at most, oldest first out), so that you can save it.";
+    m_services.messages.show(box);
+}
+
 void FrmPiano::writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs)
 {
     if (bytes.empty()) {
-        const TakeLimits limits = m_take.limits();
-        const auto days = limits.keepMs / (std::int64_t{24} * 3600 * 1000);
-        const auto megabytes = limits.keepBytes >> 20;
-        MessageRequest box;
-        box.text = "Nothing Played Yet";
-        box.informative = m_take.keptOnDisk()
-            ? "What you play on the keys, the pads or a MIDI keyboard is kept on this computer for "
-                  + std::to_string(days) + " days (" + std::to_string(megabytes)
-                  + " MB at most, oldest first out), also when Zembrak is closed, so that you can save it later."
-            : "What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed ("
-                  + std::to_string(megabytes) + " MB at most, oldest first out), so that you can save it.";
-        m_services.messages.show(box);
+        showNothingPlayed();
         return;
     }
     const std::string suggested =

@@ -2,6 +2,8 @@
 // hostile files) is converted or refused with a message, never a crash; a
 // file it cannot read, or one too long for a MIDI file, gives a non-zero
 // exit and says which.
+#include "commandtool.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,20 +18,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-    bool signalled = false;
-    int exitCode = -1;
-    std::string err;
-};
-
-std::string quoted(const std::string& s)
-{
-    std::string out = "'";
-    for (const char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using zembrak::test::quoted;
+using zembrak::test::runTool;
+using zembrak::test::ToolOutcome;
 
 class Rec2Mid : public testing::Test {
 protected:
@@ -41,21 +32,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    Outcome run(const std::string& arguments)
+    ToolOutcome run(const std::string& arguments)
     {
-        const fs::path err = m_dir / "stderr";
-        const std::string command =
-            std::string(ZEMBRAK_REC2MID) + " " + arguments + " 2>" + quoted(err.string()) + " </dev/null";
-        const int status = std::system(command.c_str());
-        Outcome r;
-        // The shell reports a child's signal as 128 + its number.
-        r.signalled = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > 128);
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(err);
-        std::stringstream text;
-        text << in.rdbuf();
-        r.err = text.str();
-        return r;
+        return runTool(ZEMBRAK_REC2MID, arguments, m_dir / "stderr.txt");
     }
 
     fs::path m_dir;
@@ -69,7 +48,7 @@ TEST_F(Rec2Mid, HostileRecordingsAreConvertedOrRefusedWithAReason)
             SCOPED_TRACE(entry.path().string());
             const fs::path out = m_dir / "out.mid";
             fs::remove(out);
-            const Outcome r = run(quoted(entry.path().string()) + " " + quoted(out.string()));
+            const ToolOutcome r = run(quoted(entry.path().string()) + " " + quoted(out.string()));
             ASSERT_FALSE(r.signalled) << r.err;
             if (r.exitCode == 0) {
                 ++converted;
@@ -120,7 +99,7 @@ TEST_F(Rec2Mid, RefusedInputExitsNonZeroWithItsReason)
         cases.push_back({"no permission", unreadable.string(), cannotRead, "Permission denied"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome r = run(quoted(c.argument) + " " + quoted((m_dir / "x.mid").string()));
+        const ToolOutcome r = run(quoted(c.argument) + " " + quoted((m_dir / "x.mid").string()));
         EXPECT_FALSE(r.signalled);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
@@ -133,11 +112,12 @@ TEST_F(Rec2Mid, WritesBesideTheRecordingByDefault)
 {
     const fs::path in = m_dir / "Song.REC";
     std::ofstream(in, std::ios::binary) << " .5 \r\n 90 \r\n .25 \r\n";
-    const Outcome r = run(quoted(in.string()));
+    const ToolOutcome r = run(quoted(in.string()));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(fs::exists(m_dir / "Song.mid"));
 
-    const Outcome unwritable = run(quoted(in.string()) + " " + quoted((m_dir / "no" / "such" / "x.mid").string()));
+    const ToolOutcome unwritable =
+        run(quoted(in.string()) + " " + quoted((m_dir / "no" / "such" / "x.mid").string()));
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.err.find("cannot write the MIDI file"), std::string::npos) << unwritable.err;
 

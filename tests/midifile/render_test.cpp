@@ -4,6 +4,8 @@
 #include "audio/audiofile.h"
 #include "midifile/recordingexport.h"
 
+#include "commandtool.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,23 +20,11 @@ namespace zembrak {
 namespace {
 
 namespace fs = std::filesystem;
+using test::quoted;
 
 // The recording of the format's worked example: Z at 1.25 s for 375 ms, the
 // snare at 2.25 s, Q at 2.75 s for 258 ms.
 const std::string kWorkedExample = " 1.25 \r\n 90 \r\n .375 \r\n .625 \r\n*38\r\n .5 \r\n 81 \r\n .2578125 \r\n";
-
-struct Outcome {
-    int exitCode = -1;
-    std::string err;
-};
-
-std::string quoted(const std::string& s)
-{
-    std::string out = "'";
-    for (const char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 class RenderTool : public testing::Test {
 protected:
@@ -46,19 +36,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    Outcome run(const std::string& arguments)
+    test::ToolOutcome run(const std::string& arguments)
     {
-        const fs::path err = m_dir / "stderr.txt";
-        const std::string command =
-            std::string(ZEMBRAK_RENDER) + " " + arguments + " 2>" + quoted(err.string()) + " </dev/null >/dev/null";
-        const int status = std::system(command.c_str());
-        Outcome r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::stringstream text;
-        text << std::ifstream(err).rdbuf();
-        r.err = text.str();
-        fs::remove(err);
-        return r;
+        return test::runTool(ZEMBRAK_RENDER, arguments, m_dir / "stderr.txt");
     }
 
     std::string file(const std::string& name, const std::string& text)
@@ -83,7 +63,7 @@ TEST_F(RenderTool, RecordingAndItsMidiFileSoundAtTheRecordingsTimes)
     for (const auto& [in, out] : {std::pair{recording, "rec.wav"}, {recording, "rec.flac"}, {midi, "mid.wav"}}) {
         SCOPED_TRACE(out);
         const std::string path = (m_dir / out).string();
-        const Outcome r = run(quoted(in) + " " + quoted(path));
+        const test::ToolOutcome r = run(quoted(in) + " " + quoted(path));
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
         const test::AudioFile audio = test::AudioFile::read(path);
@@ -142,7 +122,7 @@ TEST_F(RenderTool, FailuresExitNonZeroWithOneLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Outcome r = run(c.arguments);
+        const test::ToolOutcome r = run(c.arguments);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -163,19 +143,12 @@ TEST_F(RenderTool, ASignalStopsTheRenderAndLeavesNothing)
                                                           "MTrk\0\0\0\x0f\0\x90\x3c\x64\xff\xff\xff\x7f\x80\x3c\0"
                                                           "\0\xff\x2f\0",
                                                           37));
-    const fs::path err = m_dir / "stderr.txt";
     const fs::path out = m_dir / "days.flac";
-    const std::string command = std::string("timeout -s TERM 2 ") + ZEMBRAK_RENDER + " " + quoted(days) + " " +
-                                quoted(out.string()) + " 2>" + quoted(err.string()) + " </dev/null >/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 124);  // timeout's word that it sent the signal
-    std::stringstream stream;
-    stream << std::ifstream(err).rdbuf();
-    const std::string said = stream.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("nothing was written"), std::string::npos) << said;
-    fs::remove(err);
+    const test::ToolOutcome r = test::runTool(std::string("timeout -s TERM 2 ") + ZEMBRAK_RENDER,
+                                              quoted(days) + " " + quoted(out.string()), m_dir / "err");
+    EXPECT_EQ(r.exitCode, 124);  // timeout's word that it sent the signal
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(out));
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_NE(entry.path().filename().string().rfind(".zembrak", 0), 0u) << entry.path();

@@ -112,6 +112,15 @@ inline SmfFile readSmf(const std::vector<std::uint8_t>& bytes)
 }
 
 // Milliseconds of a tick at 960 ticks a quarter note, 120 a minute.
+// The note-ons of velocity above 0 in a file's bytes, every track.
+inline int noteOnCount(const std::vector<std::uint8_t>& bytes)
+{
+    int count = 0;
+    for (const SmfEvent& e : readSmf(bytes).events)
+        count += (e.status & 0xF0) == 0x90 && e.data.size() > 1 && e.data[1] > 0;
+    return count;
+}
+
 inline double msOfTick(std::uint32_t tick)
 {
     return tick * 500.0 / 960.0;

@@ -141,14 +141,6 @@ TEST_F(TakeFixture, AKeyHeldThroughTheSilenceIsNoPause)
 
 constexpr std::uint32_t cc(int ch, int number, int value) { return 0xB0u | ch | number << 8 | value << 16; }
 
-int noteOnsIn(const std::vector<std::uint8_t>& file)
-{
-    int count = 0;
-    for (const auto& e : readSmf(file).events)
-        count += (e.status & 0xF0) == 0x90 && e.data.size() > 1 && e.data[1] > 0;
-    return count;
-}
-
 // Three notes played, a long pause, then one thing happens: only a sounding
 // note begins a new take; anything else changes what the next one carries
 // and leaves the first whole and reachable.
@@ -195,7 +187,7 @@ TEST(TakeAfterAPause, OnlyASoundingNoteBeginsANewTake)
         const std::vector<Take::Info> takes = take.takes();
         ASSERT_EQ(takes.size(), row.notesPerTake.size());
         for (std::size_t i = 0; i < takes.size(); ++i)
-            EXPECT_EQ(noteOnsIn(take.file(takes[i].id)), row.notesPerTake[i]) << i;
+            EXPECT_EQ(test::noteOnCount(take.file(takes[i].id)), row.notesPerTake[i]) << i;
         // The first take ends with its own sound, not with what came later.
         EXPECT_EQ(takes.back().lengthMs, 600 + Take::kRingOutMs);
         EXPECT_EQ(take.file(), take.file(takes.front().id));

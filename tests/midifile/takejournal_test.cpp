@@ -118,11 +118,7 @@ TEST_F(Folder, TakesOfAnEarlierRunAreOfferedAtTheNextStart)
     EXPECT_EQ(takes[0].lengthMs, 250 + Take::kRingOutMs);
     EXPECT_EQ(takes[1].startedEpochMs, 1'700'000'000'000);
     EXPECT_EQ(takes[1].lengthMs, 500 + Take::kRingOutMs);
-    const test::SmfFile file = test::readSmf(next.file(takes[1].id));
-    int notes = 0;
-    for (const auto& e : file.events)
-        notes += (e.status & 0xF0) == 0x90;
-    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(test::noteOnCount(next.file(takes[1].id)), 1);
     EXPECT_EQ(next.file(), next.file(takes[0].id));  // the newest, with none played yet
 }
 
@@ -196,14 +192,6 @@ TEST_F(Folder, AFolderThatCannotBeUsedKeepsTakesInMemory)
     EXPECT_FALSE(take.file().empty());
 }
 
-int noteOns(const std::vector<std::uint8_t>& file)
-{
-    int count = 0;
-    for (const auto& e : test::readSmf(file).events)
-        count += (e.status & 0xF0) == 0x90 && e.data[1] > 0;
-    return count;
-}
-
 struct Player {
     std::int64_t now = 0;
     Take take{[this] { return now; }};
@@ -229,14 +217,14 @@ TEST_F(Folder, AFolderDeletedWhilePlayingLosesNothing)
     fs::remove_all(path);
     player.notes(10);
     player.take.sync();
-    EXPECT_EQ(noteOns(player.take.file()), 20);
+    EXPECT_EQ(test::noteOnCount(player.take.file()), 20);
     EXPECT_FALSE(player.take.keptOnDisk());
     player.now += 60'000;
     player.notes(1);
     player.take.sync();
     const std::vector<Take::Info> takes = player.take.takes();
     ASSERT_EQ(takes.size(), 2u);
-    EXPECT_EQ(noteOns(player.take.file(takes[1].id)), 20);
+    EXPECT_EQ(test::noteOnCount(player.take.file(takes[1].id)), 20);
 }
 
 // A disk that fills in the middle of a line: what reached the file and what
@@ -266,9 +254,9 @@ TEST_F(Folder, ADiskThatFillsLosesNothing)
         const std::vector<Take::Info> takes = player.take.takes();
         if (takes.size() != 2)
             ::_exit(4);
-        if (noteOns(player.take.file(takes[0].id)) != 30)
+        if (test::noteOnCount(player.take.file(takes[0].id)) != 30)
             ::_exit(5);
-        if (noteOns(player.take.file(takes[1].id)) != 1)
+        if (test::noteOnCount(player.take.file(takes[1].id)) != 1)
             ::_exit(6);
         ::_exit(player.take.keptOnDisk() ? 7 : 0);
     }
@@ -294,7 +282,7 @@ TEST_F(Folder, AnotherCopyNeverPrunesTheTakeBeingPlayed)
     second.take.sync();
     first.notes(1);
     first.take.sync();
-    EXPECT_EQ(noteOns(first.take.file()), 31);
+    EXPECT_EQ(test::noteOnCount(first.take.file()), 31);
 }
 
 // A take that outgrows a quarter of the size bound goes on in a new one:
@@ -307,7 +295,7 @@ TEST_F(Folder, ATakeLargerThanTheBoundKeepsItsNewestPart)
     player.take.sync();
     int kept = 0;
     for (const Take::Info& take : player.take.takes())
-        kept += noteOns(player.take.file(take.id));
+        kept += test::noteOnCount(player.take.file(take.id));
     EXPECT_GE(kept, 150);
     EXPECT_LE(kept, 300);
 }
@@ -357,10 +345,7 @@ TEST_F(Folder, AKilledProgramsTakeIsOfferedWhole)
     ASSERT_EQ(next.keepIn(path), "");
     const std::vector<Take::Info> takes = next.takes();
     ASSERT_EQ(takes.size(), 1u);
-    const test::SmfFile file = test::readSmf(next.file(takes[0].id));
-    int notes = 0;
-    for (const auto& e : file.events)
-        notes += (e.status & 0xF0) == 0x90 && e.data[1] > 0;
+    const int notes = test::noteOnCount(next.file(takes[0].id));
     // Every note played up to a second before the kill is in the file, and
     // nothing that was never played.
     EXPECT_GE(notes, secondBefore);

@@ -192,12 +192,7 @@ private slots:
         std::unique_ptr<QMenu> menu(h.window->backgroundMenu());
         action(menu.get(), QStringLiteral("Save what I played as MIDI file…"))->trigger();
         QVERIFY(h.boxes.shown.empty());
-        auto noteOns = [](const std::string& path) {
-            int count = 0;
-            for (const SmfEvent& e : readSmf(fileBytes(path)).events)
-                count += (e.status & 0xF0) == 0x90 && e.data[1] > 0;
-            return count;
-        };
+        auto noteOns = [](const std::string& path) { return noteOnCount(fileBytes(path)); };
         QCOMPARE(noteOns(saved), 3);
         // Kept on disk as it was played.
         h.window->take().sync();
