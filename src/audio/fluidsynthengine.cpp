@@ -7,7 +7,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace zembrak {
@@ -54,7 +60,93 @@ bool startSdlAudio()
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
+struct ReverbSettings {
+    double roomSize, damp, width, level;
+};
+
+// Small is read from FluidSynth's own defaults, so that it stays what the
+// synthesiser played before there was a choice. The hall rings for about
+// 1.7 s after a piano note (to -60 dB), the small room for 0.4 s.
+ReverbSettings reverbFor(Room room, fluid_settings_t* settings)
+{
+    if (room == Room::Hall)
+        return {0.8, 0.3, 1.0, 0.9};
+    ReverbSettings out{0.2, 0.0, 0.5, 0.9};
+    fluid_settings_getnum_default(settings, "synth.reverb.room-size", &out.roomSize);
+    fluid_settings_getnum_default(settings, "synth.reverb.damp", &out.damp);
+    fluid_settings_getnum_default(settings, "synth.reverb.width", &out.width);
+    fluid_settings_getnum_default(settings, "synth.reverb.level", &out.level);
+    return out;
+}
+
+// Reads the file through once, so that FluidSynth, which holds the
+// synthesiser's lock while it loads, finds it in memory: a key pressed
+// meanwhile waits less.
+void readAhead(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    std::vector<char> buffer(1 << 20);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+// A SoundFont is one RIFF file of three lists (INFO, sdta, pdta): a file
+// cut short or padded out is found here, before FluidSynth's readers try it
+// (its DLS reader complains on the terminal about what it cannot read).
+bool riffWhole(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    auto le32 = [](const unsigned char* p) {
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    };
+    unsigned char head[12];
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head) || std::memcmp(head, "RIFF", 4) != 0 ||
+        std::memcmp(head + 8, "sfbk", 4) != 0)
+        return false;
+    file.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(file.tellg());
+    const std::uint64_t end = std::uint64_t{le32(head + 4)} + 8;
+    if (end > size)
+        return false;
+    std::uint64_t at = 12;
+    bool hasPresets = false;
+    while (at + 12 <= end) {
+        unsigned char chunk[12];
+        file.seekg(static_cast<std::streamoff>(at));
+        if (!file.read(reinterpret_cast<char*>(chunk), sizeof chunk) || std::memcmp(chunk, "LIST", 4) != 0)
+            return false;
+        const std::uint64_t next = at + 8 + le32(chunk + 4);
+        if (next > end)
+            return false;
+        hasPresets = hasPresets || std::memcmp(chunk + 8, "pdta", 4) == 0;
+        at = next + (next & 1);
+    }
+    return hasPresets;
+}
+
 } // namespace
+
+const char* roomKey(Room room)
+{
+    switch (room) {
+    case Room::Off: return "off";
+    case Room::Hall: return "hall";
+    case Room::Small: break;
+    }
+    return "small";
+}
+
+Room roomFromKey(const std::string& key)
+{
+    if (key == "off")
+        return Room::Off;
+    if (key == "hall")
+        return Room::Hall;
+    return Room::Small;
+}
 
 FluidSynthEngine::FluidSynthEngine() : FluidSynthEngine(Config{}) {}
 
@@ -131,7 +223,100 @@ bool FluidSynthEngine::createSynth()
         fail("The built-in synthesiser could not be started.", mark);
         return false;
     }
+    applyRoom();
     return true;
+}
+
+void FluidSynthEngine::applyRoom()
+{
+    if (!m_synth)
+        return;
+    const Room room = this->room();
+    if (room == Room::Off) {
+        fluid_synth_reverb_on(m_synth, -1, 0);
+        return;
+    }
+    const ReverbSettings reverb = reverbFor(room, m_settings);
+    fluid_synth_set_reverb_group_roomsize(m_synth, -1, reverb.roomSize);
+    fluid_synth_set_reverb_group_damp(m_synth, -1, reverb.damp);
+    fluid_synth_set_reverb_group_width(m_synth, -1, reverb.width);
+    fluid_synth_set_reverb_group_level(m_synth, -1, reverb.level);
+    fluid_synth_reverb_on(m_synth, -1, 1);
+}
+
+Room FluidSynthEngine::room() const
+{
+    const std::lock_guard lock(m_soundMutex);
+    return m_config.room;
+}
+
+void FluidSynthEngine::setRoom(Room room)
+{
+    {
+        const std::lock_guard lock(m_soundMutex);
+        m_config.room = room;
+    }
+    applyRoom();
+}
+
+std::string FluidSynthEngine::soundFont() const
+{
+    const std::lock_guard lock(m_soundMutex);
+    if (!m_soundFontPath.empty() || m_config.soundFonts.empty())
+        return m_soundFontPath;
+    return m_config.soundFonts.front();
+}
+
+std::string FluidSynthEngine::checkSoundFont(const std::string& path)
+{
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0)
+        return path + ": " + std::strerror(path.empty() ? ENOENT : errno);
+    if (S_ISDIR(info.st_mode))
+        return path + ": " + std::strerror(EISDIR);
+    if (!readable(path))
+        return path + ": " + (::access(path.c_str(), R_OK) != 0 ? std::strerror(EACCES) : "The file is empty");
+    // Anything else would go on to FluidSynth's DLS loader, which prints
+    // its complaints on the terminal.
+    if (!fluid_is_soundfont(path.c_str()))
+        return path + ": Not a SoundFont (.sf2 or .sf3 file)";
+    if (!riffWhole(path))
+        return path + ": Not a SoundFont that can be played (the file is damaged or cut short)";
+    return {};
+}
+
+std::string FluidSynthEngine::useSoundFont(const std::string& path)
+{
+    const std::lock_guard switching(m_switchMutex);
+    if (std::string problem = checkSoundFont(path); !problem.empty())
+        return problem;
+    if (m_soundFontId < 0) {
+        // Not started: it is tried first when the synthesiser starts.
+        const std::lock_guard lock(m_soundMutex);
+        auto& list = m_config.soundFonts;
+        list.erase(std::remove(list.begin(), list.end(), path), list.end());
+        list.insert(list.begin(), path);
+        return {};
+    }
+    readAhead(path);
+    const auto mark = libraryLogMark();
+
+    // On top of the font playing, but no channel changes until the reset
+    // below: what sounds goes on.
+    const int id = fluid_synth_sfload(m_synth, path.c_str(), 0);
+    if (id == FLUID_FAILED) {
+        const auto details = libraryErrorsSince(mark);
+        return path + ": Not a SoundFont that can be played" + (details.empty() ? "" : " (" + details.back() + ")");
+    }
+    // Every channel selects its bank and program again, now from the new
+    // font: the next note sounds with it. Voices sounding keep their old
+    // samples until they end; FluidSynth frees the old font after them.
+    fluid_synth_program_reset(m_synth);
+    fluid_synth_sfunload(m_synth, m_soundFontId, 0);
+    const std::lock_guard lock(m_soundMutex);
+    m_soundFontId = id;
+    m_soundFontPath = path;
+    return {};
 }
 
 bool FluidSynthEngine::loadSoundFont()
@@ -140,17 +325,23 @@ bool FluidSynthEngine::loadSoundFont()
         return true;
     const auto mark = libraryLogMark();
     std::vector<std::string> broken;
-    for (const auto& path : m_config.soundFonts) {
+    std::vector<std::string> soundFonts;
+    {
+        const std::lock_guard lock(m_soundMutex);
+        soundFonts = m_config.soundFonts;
+    }
+    for (const auto& path : soundFonts) {
         if (!readable(path))
             continue;
         // Anything else would go on to FluidSynth's DLS loader, which prints
         // its complaints on the terminal.
-        if (!fluid_is_soundfont(path.c_str())) {
+        if (!fluid_is_soundfont(path.c_str()) || !riffWhole(path)) {
             broken.push_back(path);
             continue;
         }
         const int id = fluid_synth_sfload(m_synth, path.c_str(), 1);
         if (id != FLUID_FAILED) {
+            const std::lock_guard lock(m_soundMutex);
             m_soundFontId = id;
             m_soundFontPath = path;
             return true;
@@ -160,7 +351,7 @@ bool FluidSynthEngine::loadSoundFont()
     if (!broken.empty())
         fail("SoundFont could not be loaded: " + joined(broken, ", "), mark);
     else
-        fail("SoundFont not found or unreadable: " + joined(m_config.soundFonts, ", "), mark);
+        fail("SoundFont not found or unreadable: " + joined(soundFonts, ", "), mark);
     return false;
 }
 

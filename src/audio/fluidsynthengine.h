@@ -4,11 +4,13 @@
 
 #include "audio/pipewireoutput.h"
 #include "audio/pulseoutput.h"
+#include "audio/synthesisersound.h"
 #include "midi/shortmessage.h"
 
 #include <fluidsynth.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ namespace zembrak {
 // as the object (in the program: the whole process), so that reopening the
 // MIDI port is instant. One object per process is the intended use; the audio
 // thread is FluidSynth's own.
-class FluidSynthEngine {
+class FluidSynthEngine : public SynthesiserSound {
 public:
     static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
     static constexpr const char* kFallbackSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
@@ -27,6 +29,8 @@ public:
     struct Config {
         // Tried in order; the first that loads is used.
         std::vector<std::string> soundFonts{kDefaultSoundFont, kFallbackSoundFont};
+        // The reverb; Small is the one FluidSynth plays with unless told.
+        Room room = Room::Small;
         // Audio outputs, tried in order: our own PipeWire and PulseAudio
         // outputs, then FluidSynth's drivers by their names.
         std::vector<std::string> audioDrivers{"pipewire", "pulseaudio", "alsa", "jack", "sdl2"};
@@ -130,12 +134,24 @@ public:
     // until started.
     fluid_synth_t* synth() const { return m_synth; }
     Latency latency() const;
-    const std::string& soundFont() const { return m_soundFontPath; }
+
+    // SynthesiserSound. useSoundFont may run on any thread while others play;
+    // one switch at a time. Before the synthesiser starts, a SoundFont that
+    // looks whole is put first in the list to try.
+    std::string soundFont() const override;
+    std::string useSoundFont(const std::string& path) override;
+    Room room() const override;
+    void setRoom(Room room) override;
+
+    // Why the file at path cannot be a SoundFont (missing, unreadable, not
+    // one), from its first bytes; empty when it looks like one.
+    static std::string checkSoundFont(const std::string& path);
 
 private:
     bool createSynth();
     bool loadSoundFont();
     bool openAudioDriver();
+    void applyRoom();
     bool wantsPipeWire() const;
     void connectPipeWire();
     void fail(std::string reason, std::uint64_t logMark);
@@ -152,6 +168,8 @@ private:
     std::unique_ptr<PulseOutput> m_pulse;
     int m_soundFontId = -1;
     std::string m_soundFontPath;
+    mutable std::mutex m_soundMutex;  // m_soundFontPath, m_config.soundFonts and room against a switch
+    std::mutex m_switchMutex;         // one SoundFont switch at a time
     std::string m_driverName;
     bool m_sdlAudioStarted = false;
     bool m_keepRendering = false;

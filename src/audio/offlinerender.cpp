@@ -70,6 +70,7 @@ public:
         FluidSynthEngine::Config config;
         config.renderOnly = true;
         config.soundFonts = m_options.soundFonts;
+        config.room = m_options.room;
         config.sampleRate = m_options.sampleRate;
         m_engine = std::make_unique<FluidSynthEngine>(config);
         if (!m_engine->start())

@@ -16,6 +16,7 @@ namespace zembrak {
 struct OfflineRenderOptions {
     // The built-in synthesiser's SoundFonts, tried in the same order.
     std::vector<std::string> soundFonts = FluidSynthEngine::Config{}.soundFonts;
+    Room room = Room::Small;
     double sampleRate = 48000.0;
     // Set by another thread to stop; the render then leaves no file.
     const std::atomic<bool>* cancel = nullptr;

@@ -1,14 +1,15 @@
 // zembrak-render: a recording or a Standard MIDI File as an audio file, for
 // scripts.
 //
-//   zembrak-render IN OUT [--soundfont PATH]
+//   zembrak-render IN OUT [--soundfont PATH] [--reverb off|small|hall]
 //
 // IN is a recording (.rec), played as the window plays it with the
 // instrument and loudness Zembrak starts with (piano, velocity 127), or a
 // Standard MIDI File (known by its contents, whatever its name). OUT ends in
 // .wav or .flac; an existing OUT is replaced only once the new file is
 // complete. The sound is the built-in synthesiser's, with its SoundFont
-// unless --soundfont names another. Exit status 0 on success, 1 when IN or
+// unless --soundfont names another, and its usual small room unless --reverb
+// says otherwise. Exit status 0 on success, 1 when IN or
 // the SoundFont cannot be read or OUT cannot be written (one line on standard
 // error says why), 2 on a wrong command line.
 #include "audio/offlinerender.h"
@@ -34,7 +35,7 @@ constexpr int kStartVelocity = 127;
 // argument (a disk image, say) from being read into memory whole.
 constexpr off_t kLargestMidiFile = 64 * 1024 * 1024;
 
-const char* const kUsage = "usage: zembrak-render IN.rec|IN.mid OUT.wav|OUT.flac [--soundfont PATH]";
+const char* const kUsage = "usage: zembrak-render IN.rec|IN.mid OUT.wav|OUT.flac [--soundfont PATH] [--reverb off|small|hall]";
 
 bool endsWith(const std::string& name, const char* tail)
 {
@@ -116,12 +117,14 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> positional;
     std::vector<std::string> soundFonts;
+    std::string reverb;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::printf("%s\n"
                         "Renders the recording or MIDI file IN with Zembrak's built-in synthesiser into the WAV\n"
-                        "or FLAC file OUT. --soundfont PATH: the SoundFont to play with.\n",
+                        "or FLAC file OUT. --soundfont PATH: the SoundFont to play with. --reverb: no reverb,\n"
+                        "the usual small room, or a hall.\n",
                         kUsage);
             return 0;
         }
@@ -129,6 +132,10 @@ int main(int argc, char** argv)
             soundFonts.push_back(argv[++i]);
         } else if (arg.rfind("--soundfont=", 0) == 0 && arg.size() > 12 && soundFonts.empty()) {
             soundFonts.push_back(arg.substr(12));
+        } else if (arg == "--reverb" && i + 1 < argc && reverb.empty()) {
+            reverb = argv[++i];
+        } else if (arg.rfind("--reverb=", 0) == 0 && reverb.empty()) {
+            reverb = arg.substr(9);
         } else if (arg.empty() || arg[0] == '-') {
             std::fprintf(stderr, "%s\n", kUsage);
             return 2;
@@ -136,7 +143,7 @@ int main(int argc, char** argv)
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2) {
+    if (positional.size() != 2 || (!reverb.empty() && reverb != "off" && reverb != "small" && reverb != "hall")) {
         std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
@@ -150,6 +157,7 @@ int main(int argc, char** argv)
     zembrak::OfflineRenderOptions options;
     if (!soundFonts.empty())
         options.soundFonts = soundFonts;
+    options.room = zembrak::roomFromKey(reverb);
     options.cancel = &g_stop;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, stopRendering);
