@@ -1,6 +1,7 @@
 // The main window (FrmPiano) and the services it is built with.
 #pragma once
 
+#include "audio/synthesisersound.h"
 #include "midi/devicemenu.h"
 #include "midi/midiinputports.h"
 #include "midi/midiinputrouter.h"
@@ -42,6 +43,7 @@ class QTimer;
 
 namespace zembrak {
 
+struct OfflineRenderOptions;
 class EventLabel;
 class ImageWidget;
 class Recorder;
@@ -62,6 +64,7 @@ struct Services {
     std::function<void()> endProgram;  // ends the process at once
     Sequencer* sequencer = nullptr;     // plays the demo song
     MidiInputPorts* midiInputs = nullptr;  // MIDI keyboards and other sources; none: no input
+    SynthesiserSound* sound = nullptr;     // the built-in synthesiser's SoundFont and room; none: not offered
 };
 
 // The main window. Handlers carry the names of the controls and events they
@@ -147,11 +150,25 @@ public:
     // built-in synthesiser's settings, with a progress bar that can cancel
     // (frmpiano_audioexport.cpp).
     void saveTakeAsAudio();
+    // Renders the recording of list row `row` to FLAC or WAV the same way.
+    void exportRecordingAsAudio(int row);
     // Asks where to save a MIDI file (title, suggested path): the chosen
     // path, empty when cancelled; confirming an overwrite is its business.
     // A file dialog unless a test puts its own answer here.
     std::function<std::string(const std::string& title, const std::string& suggestedPath)> askSavePath;
     Take& take() { return m_take; }
+
+    // ---- Sound (frmpiano_sound.cpp): the SoundFont and the room of the
+    //      built-in synthesiser, chosen in the background menu and
+    //      remembered (QSettings, group "sound").
+    void chooseSoundFont();
+    // Switches to the SoundFont at path off the GUI thread and remembers it;
+    // a box says why not, and the font playing stays. True when switched.
+    bool useSoundFont(const std::string& path);
+    void chooseRoom(Room room);
+    // Asks for a SoundFont to open (title, folder to start in): the chosen
+    // path, empty when cancelled. A file dialog unless a test answers here.
+    std::function<std::string(const std::string& title, const std::string& folder)> askOpenPath;
 
     // ---- MIDI input (frmpiano_midiinput.cpp)
     // Opens the input ports and connects the hardware sources; from here on
@@ -252,6 +269,10 @@ private:
                                const QString& filter = QStringLiteral("MIDI files (*.mid *.midi)"),
                                const QString& defaultSuffix = QStringLiteral("mid"));
     void addTakeActions(QMenu* menu);
+    void addSoundActions(QMenu* menu);
+    // The SoundFont and room chosen, for renders to audio.
+    void useSoundChoice(OfflineRenderOptions& options) const;
+    void showAudioFailure(const std::string& why);
     void writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs);
     // "Nothing Played Yet", saying what is kept and for how long.
     void showNothingPlayed();

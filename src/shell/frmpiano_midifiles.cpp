@@ -31,6 +31,7 @@ namespace {
 
 const QString kExportHere = QStringLiteral("Export as MIDI file…");
 const QString kExportElsewhere = QStringLiteral("Export as MIDI file to…");
+const QString kExportAudio = QStringLiteral("Export as audio file…");
 const QString kSaveTake = QStringLiteral("Save what I played as MIDI file…");
 const QString kSaveOneTake = QStringLiteral("Save a take as MIDI file");
 const QString kSaveTakeAudio = QStringLiteral("Save what I played as audio…");
@@ -82,8 +83,10 @@ QMenu* FrmPiano::recordingsMenu(int row)
     QAction* here = menu->addAction(kExportHere, this, [this, row] { exportRecordingAsMidi(row, false); });
     QAction* elsewhere = menu->addAction(kExportElsewhere, this, [this, row] { exportRecordingAsMidi(row, true); });
     const bool onEntry = row >= 0 && row < File1->count();
+    QAction* audio = menu->addAction(kExportAudio, this, [this, row] { exportRecordingAsAudio(row); });
     here->setEnabled(onEntry);
     elsewhere->setEnabled(onEntry);
+    audio->setEnabled(onEntry);
     menu->addSeparator();
     addTakeActions(menu);
     return menu;
@@ -94,6 +97,7 @@ QMenu* FrmPiano::backgroundMenu()
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("backgroundMenu"));
     addTakeActions(menu);
+    addSoundActions(menu);
     return menu;
 }
 

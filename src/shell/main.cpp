@@ -10,6 +10,7 @@
 #include "shell/frmpiano.h"
 #include "shell/qteventpump.h"
 #include "shell/qtmessageboxes.h"
+#include "shell/soundsettings.h"
 #include "shell/stopsignals.h"
 #include "shell/systemclock.h"
 #include "shell/userfolders.h"
@@ -75,6 +76,11 @@ int main(int argc, char** argv)
         zembrak::SystemClock clock;
         zembrak::QtEventPump pump;
         zembrak::FluidSynthEngine synthesiser;
+        // The SoundFont and room chosen: a SoundFont that cannot be used is
+        // said here, and the system's plays; the start goes on.
+        if (const std::string problem = zembrak::restoreSound(synthesiser, zembrak::soundFontArgument(QApplication::arguments()));
+            !problem.empty())
+            std::fprintf(stderr, "Zembrak: %s\n", problem.c_str());
         zembrak::RtMidiOutputs externalPorts;
         zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
         zembrak::BuiltinSequencer sequencer(synthesiser);
@@ -82,7 +88,7 @@ int main(int argc, char** argv)
 
         zembrak::Services services{midi, messages, clock, pump, folders,
                                    [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,
-                                   &midiInputs};
+                                   &midiInputs, &synthesiser};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
         mainWindow.Form_Load();

@@ -293,6 +293,7 @@ private slots:
             if (!a->isSeparator())
                 texts << a->text();
         QCOMPARE(texts, (QStringList{QStringLiteral("Export as MIDI file…"), QStringLiteral("Export as MIDI file to…"),
+                                     QStringLiteral("Export as audio file…"),
                                      QStringLiteral("Save what I played as MIDI file…"),
                                      QStringLiteral("Save a take as MIDI file"),
                                      QStringLiteral("Save what I played as audio…")}));

@@ -1,0 +1,54 @@
+// The player's SoundFont and room, kept with QSettings and put back at start.
+#include "shell/soundsettings.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace zembrak {
+
+namespace {
+
+const QString kSoundFontKey = QStringLiteral("sound/soundFont");
+const QString kReverbKey = QStringLiteral("sound/reverb");
+
+} // namespace
+
+void rememberSoundFont(const std::string& path)
+{
+    QSettings().setValue(kSoundFontKey, QFile::decodeName(path.c_str()));
+}
+
+void rememberRoom(Room room)
+{
+    QSettings().setValue(kReverbKey, QString::fromLatin1(roomKey(room)));
+}
+
+std::string restoreSound(SynthesiserSound& sound, const std::string& commandLineSoundFont)
+{
+    const QSettings settings;
+    if (settings.contains(kReverbKey))
+        sound.setRoom(roomFromKey(settings.value(kReverbKey).toString().toStdString()));
+    std::string path = commandLineSoundFont;
+    if (path.empty())
+        path = QFile::encodeName(settings.value(kSoundFontKey).toString()).toStdString();
+    if (path.empty())
+        return {};
+    const std::string problem = sound.useSoundFont(path);
+    if (problem.empty())
+        return {};
+    return "The SoundFont " + problem + ". Playing " + sound.soundFont() + " instead.";
+}
+
+std::string soundFontArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--soundfont") && i + 1 < arguments.size())
+            return QFile::encodeName(arguments[i + 1]).toStdString();
+        if (argument.startsWith(QLatin1String("--soundfont=")))
+            return QFile::encodeName(argument.mid(12)).toStdString();
+    }
+    return {};
+}
+
+} // namespace zembrak
