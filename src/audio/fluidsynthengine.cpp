@@ -94,7 +94,7 @@ void readAhead(const std::string& path)
 }
 
 // A SoundFont is one RIFF file of three lists (INFO, sdta, pdta): a file
-// cut short or padded out is found here, before FluidSynth's readers try it
+// cut short is found here, before FluidSynth's readers try it
 // (its DLS reader complains on the terminal about what it cannot read).
 bool riffWhole(const std::string& path)
 {
@@ -116,12 +116,12 @@ bool riffWhole(const std::string& path)
     while (at + 12 <= end) {
         unsigned char chunk[12];
         file.seekg(static_cast<std::streamoff>(at));
-        if (!file.read(reinterpret_cast<char*>(chunk), sizeof chunk) || std::memcmp(chunk, "LIST", 4) != 0)
+        if (!file.read(reinterpret_cast<char*>(chunk), sizeof chunk))
             return false;
         const std::uint64_t next = at + 8 + le32(chunk + 4);
         if (next > end)
             return false;
-        hasPresets = hasPresets || std::memcmp(chunk + 8, "pdta", 4) == 0;
+        hasPresets = hasPresets || (std::memcmp(chunk, "LIST", 4) == 0 && std::memcmp(chunk + 8, "pdta", 4) == 0);
         at = next + (next & 1);
     }
     return hasPresets;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -87,6 +88,43 @@ TEST_F(RenderTool, RecordingAndItsMidiFileSoundAtTheRecordingsTimes)
     EXPECT_GT(lengths[2], 5.0);
 }
 
+// The room and the SoundFont chosen: a hall rings on for longer than the
+// usual small room, which is what plays without --reverb; no reverb rings
+// the least. Another SoundFont sounds different.
+TEST_F(RenderTool, RoomAndSoundFontChosen)
+{
+    const std::string recording = file("example.rec", kWorkedExample);
+    std::map<std::string, test::AudioFile> rendered;
+    for (const char* option : {"", "--reverb off", "--reverb=small", "--reverb hall"}) {
+        SCOPED_TRACE(option);
+        const std::string path = (m_dir / (std::to_string(rendered.size()) + ".wav")).string();
+        const test::ToolOutcome r = run(quoted(recording) + " " + quoted(path) + " " + option);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        rendered[option] = test::AudioFile::read(path);
+        ASSERT_TRUE(rendered[option].ok);
+    }
+    EXPECT_EQ(rendered[""].frames(), rendered["--reverb=small"].frames());
+    EXPECT_LE(rendered["--reverb off"].frames(), rendered[""].frames());
+    EXPECT_GT(rendered["--reverb hall"].frames(), rendered[""].frames() + rendered[""].sampleRate / 2);
+
+    const char* second = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    if (!fs::exists(second))
+        GTEST_SKIP() << second << " is not installed (Debian package timgm6mb-soundfont; scripts/setup --test installs it)";
+    const std::string path = (m_dir / "second.wav").string();
+    const test::ToolOutcome r = run(quoted(recording) + " " + quoted(path) + " --soundfont " + second);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const test::AudioFile other = test::AudioFile::read(path);
+    ASSERT_TRUE(other.ok);
+    // The first note, a tenth of a second of it, sample by sample.
+    const test::RenderedAudio usual = rendered[""].mono(1250, 100);
+    const test::RenderedAudio secondFont = other.mono(1250, 100);
+    ASSERT_EQ(usual.samples.size(), secondFont.samples.size());
+    double difference = 0;
+    for (std::size_t i = 0; i < usual.samples.size(); ++i)
+        difference = std::max(difference, double(std::abs(usual.samples[i] - secondFont.samples[i])));
+    EXPECT_GT(difference, 0.2 * usual.peak());
+}
+
 TEST_F(RenderTool, FailuresExitNonZeroWithOneLine)
 {
     const std::string recording = file("ok.rec", kWorkedExample);
@@ -119,6 +157,7 @@ TEST_F(RenderTool, FailuresExitNonZeroWithOneLine)
         {"three arguments", quoted(recording) + " " + out + " extra.wav", 2, "usage"},
         {"unknown option", quoted(recording) + " " + out + " --loud", 2, "usage"},
         {"SoundFont without a path", quoted(recording) + " " + out + " --soundfont", 2, "usage"},
+        {"unknown room", quoted(recording) + " " + out + " --reverb cathedral", 2, "usage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
