@@ -249,6 +249,10 @@ TEST(Room, TheUsualRoomIsTheOneAlwaysPlayedAndTheOthersDiffer)
     FluidSynthEngine hall(config);
     ASSERT_TRUE(hall.start()) << hall.error();
     EXPECT_EQ(reverbTail(hall), reverb[int(Room::Hall)]);
+    // A reset (the port opened again) keeps the room.
+    hall.reset();
+    test::RenderedAudio::render(hall, 3.0);
+    EXPECT_GT(reverbTail(hall), 3 * reverb[int(Room::Small)]);
 }
 
 TEST(Room, RemembersByName)
