@@ -9,6 +9,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -166,7 +167,7 @@ private:
     std::string m_pipewireReason;
     bool m_pipewireStarted = false;
     std::unique_ptr<PulseOutput> m_pulse;
-    int m_soundFontId = -1;
+    std::atomic<int> m_soundFontId{-1};  // read by every thread that plays; changed by a switch
     std::string m_soundFontPath;
     mutable std::mutex m_soundMutex;  // m_soundFontPath, m_config.soundFonts and room against a switch
     std::mutex m_switchMutex;         // one SoundFont switch at a time
