@@ -3,6 +3,7 @@
 // the keys, pads, slider and recorder toggles as what they are.
 #include "play/drumpads.h"
 #include "shell/accessibility.h"
+#include "shell/backgroundtask.h"
 #include "shell/eventlabel.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
@@ -26,7 +27,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace zembrak;
 using namespace zembrak::test;
@@ -440,6 +444,43 @@ private slots:
         boxes.show(request);
         QVERIFY(walked);
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join('\n')));
+    }
+
+    // The dialogs shown while work runs off the GUI thread: the progress bar
+    // with Cancel, and the busy indicator.
+    void workDialogsTree()
+    {
+        QWidget owner;
+        owner.setWindowTitle(QStringLiteral(" Zembrak"));
+        owner.show();
+        for (const bool cancellable : {true, false}) {
+            std::atomic<bool> walked{false};
+            Walk walk;
+            QTimer poll;
+            poll.setInterval(5);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top == &owner || !top->isVisible() || !qobject_cast<QDialog*>(top))
+                        continue;
+                    poll.stop();
+                    walk = walkWindow(top);
+                    walked = true;
+                }
+            });
+            poll.start();
+            auto work = [&walked] {
+                while (!walked)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            };
+            if (cancellable)
+                runWithProgress(&owner, QStringLiteral("Saving what you played as audio…"),
+                                [&work](std::atomic<double>&, const std::atomic<bool>&) { work(); },
+                                std::chrono::milliseconds(0));
+            else
+                runInBackground(&owner, QStringLiteral("Saving…"), work, std::chrono::milliseconds(0));
+            QVERIFY(walked);
+            QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join('\n')));
+        }
     }
 };
 
