@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
@@ -24,6 +25,13 @@ std::condition_variable g_noneRunning;
 int g_running = 0;
 std::vector<std::atomic<bool>*> g_cancels;  // of the work that may be stopped, under g_runningMutex
 
+// A screen reader reads the dialog's bar by what the work is.
+void nameProgressBar(QProgressDialog& dialog, const QString& label)
+{
+    if (auto* bar = dialog.findChild<QProgressBar*>())
+        bar->setAccessibleName(label);
+}
+
 // A busy indicator that stays until the work is done: it has no button, and
 // neither Escape nor a close takes it away and unblocks the window early.
 class BusyDialog : public QProgressDialog {
@@ -31,6 +39,7 @@ public:
     BusyDialog(const QString& label, QWidget* parent) : QProgressDialog(label, QString(), 0, 0, parent)
     {
         setObjectName(QStringLiteral("busyDialog"));
+        nameProgressBar(*this, label);
         setWindowModality(Qt::WindowModal);
         setCancelButton(nullptr);
         setAutoClose(false);
@@ -108,6 +117,7 @@ public:
         : QProgressDialog(label, QStringLiteral("Cancel"), 0, 1000, parent), m_cancel(cancel)
     {
         setObjectName(QStringLiteral("progressDialog"));
+        nameProgressBar(*this, label);
         setWindowModality(Qt::WindowModal);
         setAutoClose(false);
         setAutoReset(false);

@@ -13,6 +13,8 @@ namespace zembrak {
 // Every mouse-down of any button is reported, the second press of a double
 // click too.
 class ButtonCheckBox : public QCheckBox {
+    // Its own class name, for the interface screen readers read it through.
+    Q_OBJECT
 public:
     using QCheckBox::QCheckBox;
 

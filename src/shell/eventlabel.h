@@ -13,6 +13,9 @@ namespace zembrak {
 // A label that reports its clicks and, for the volume slider, its mouse
 // presses, moves and releases with the position in twips.
 class EventLabel : public QLabel {
+    // Its own class name, so that Qt's accessibility asks this program for
+    // its interface rather than reading it as a plain label.
+    Q_OBJECT
 public:
     using QLabel::QLabel;
 

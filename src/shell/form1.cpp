@@ -117,6 +117,7 @@ Form1::Form1(const Edition& edition, const QIcon& icon)
 
     List1 = new InstrumentList(this);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Instruments"));
     QFont font(glyphs::textFamily);
     font.setPointSizeF(listFontPoints);
     List1->setFont(font);

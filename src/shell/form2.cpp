@@ -2,6 +2,7 @@
 // pages its links open.
 #include "shell/form2.h"
 
+#include "shell/accessibility.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
 #include "shell/picturebox.h"
@@ -69,6 +70,7 @@ Form2::Form2(const Edition& edition, std::function<void()> cymbal, QWidget* pare
       m_cymbal(std::move(cymbal))
 {
     ensurePictures();
+    installAccessibility();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral(" Quendle"));
     setWindowIcon(programIcon());
@@ -112,6 +114,7 @@ Form2::Form2(const Edition& edition, std::function<void()> cymbal, QWidget* pare
     Label4->adjustSize();  // sizes itself to its text, from its left edge
     Label4->setCursor(hand);
     Label4->onClick = [this] { openPage(secondSite()); };
+    describeForScreenReaders(*this);
 }
 
 void Form2::Form_Load()

@@ -18,6 +18,8 @@ class PictureBox;
 // The about window: name, version and two links, on its own shading. Made
 // afresh for each opening and shown modally; loading it sounds the cymbal.
 class Form2 : public QDialog {
+    // Its own class name, for the interface screen readers read it through.
+    Q_OBJECT
 public:
     // cymbal: the main window's drum entry point with note 57.
     Form2(const Edition& edition, std::function<void()> cymbal, QWidget* parent = nullptr);

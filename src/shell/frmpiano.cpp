@@ -1,6 +1,7 @@
 // Construction and layout of the main window.
 #include "shell/frmpiano.h"
 
+#include "shell/accessibility.h"
 #include "shell/backgroundtask.h"
 
 #include "play/keytables.h"
@@ -82,6 +83,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
       m_inputRouter([this](std::uint32_t message) { m_port.passOn(message); })
 {
     ensurePictures();
+    installAccessibility();
     setObjectName(QStringLiteral("frmPiano"));
     setWindowTitle(QStringLiteral(" Zembrak"));
     setWindowIcon(programIcon());
@@ -89,6 +91,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
     // Fixed border: the design size until the load sequence sets the height.
     setFixedSize(px(m_edition.designClientWidth), px(m_edition.designClientHeight));
     buildControls();
+    describeForScreenReaders(*this);
     connectHandlers();
     qApp->installEventFilter(this);
 }
@@ -236,7 +239,6 @@ void FrmPiano::buildUpperArea()
     Label2 = new QLabel(QStringLiteral("Label2"), Picture2);
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setAccessibleName(QStringLiteral("Label2"));
     Label2->setFrameShape(QFrame::Box);
     Label2->setLineWidth(1);
     setControlBackColour(Label2, bgr(trackBlue));

@@ -44,8 +44,13 @@ void FrmPiano::LoadInstrumentCatalogue()
     }
 
     QListWidget* list = form1().List1;
-    for (const std::string& line : reading.catalogue.instruments)
-        list->addItem(QString::fromStdString(line));
+    for (const std::string& line : reading.catalogue.instruments) {
+        const QString text = QString::fromStdString(line);
+        list->addItem(text);
+        // Read as "1 Grand Piano": a screen reader may spell out the TAB.
+        list->item(list->count() - 1)
+            ->setData(Qt::AccessibleTextRole, QString(text).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    }
 
     const auto& drums = reading.catalogue.drums;
     for (std::size_t j = 0; j < drums.size(); ++j) {

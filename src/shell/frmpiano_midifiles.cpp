@@ -80,6 +80,7 @@ QMenu* FrmPiano::recordingsMenu(int row)
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("recordingsMenu"));
+    menu->setAccessibleName(QStringLiteral("Recordings"));
     QAction* here = menu->addAction(kExportHere, this, [this, row] { exportRecordingAsMidi(row, false); });
     QAction* elsewhere = menu->addAction(kExportElsewhere, this, [this, row] { exportRecordingAsMidi(row, true); });
     const bool onEntry = row >= 0 && row < File1->count();
@@ -96,6 +97,7 @@ QMenu* FrmPiano::backgroundMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("backgroundMenu"));
+    menu->setAccessibleName(QStringLiteral("Zembrak"));
     addTakeActions(menu);
     addSoundActions(menu);
     return menu;
@@ -108,6 +110,7 @@ void FrmPiano::addTakeActions(QMenu* menu)
     menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
     QMenu* takes = menu->addMenu(kSaveOneTake);
     takes->setObjectName(QStringLiteral("takesMenu"));
+    takes->setAccessibleName(takes->title());
     const std::vector<Take::Info> kept = m_take.takes();
     QMenu* day = takes;
     QDate dayShown;
@@ -115,6 +118,7 @@ void FrmPiano::addTakeActions(QMenu* menu)
         const QDate date = QDateTime::fromMSecsSinceEpoch(take.startedEpochMs).date();
         if (kept.size() > kTakesListed && date != dayShown) {
             day = takes->addMenu(dayCaption(date));
+            day->setAccessibleName(day->title());
             dayShown = date;
         }
         day->addAction(takeCaption(take), this, [this, take] { saveTakeAsMidi(take.id, take.startedEpochMs); });

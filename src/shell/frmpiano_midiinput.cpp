@@ -136,6 +136,7 @@ void FrmPiano::lblDevice_ContextMenu(const QPoint& globalPos)
     if (!mnuMidiSources) {
         mnuMidiSources = new QMenu(this);
         mnuMidiSources->setObjectName(QStringLiteral("mnuMidiSources"));
+        mnuMidiSources->setAccessibleName(QStringLiteral("MIDI input"));
     }
     mnuMidiSources->clear();
     mnuMidiSources->setTitle(QStringLiteral("MIDI input"));

@@ -2,11 +2,14 @@
 #include "shell/frmpiano.h"
 
 #include "play/drumpads.h"
+#include "shell/accessibility.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
 #include "shell/pianokeybutton.h"
 #include "shell/picturebox.h"
 #include "shell/twips.h"
+
+#include <QAccessible>
 
 namespace zembrak {
 
@@ -27,6 +30,7 @@ void FrmPiano::layOutDrumPads()
         w->setPicture(picture);
         w->setCursor(pointer);
         w->setToolTip(QStringLiteral("Drum %1").arg(pad.note));
+        describeDrumPad(w, pad.note);
         const auto note = static_cast<std::int16_t>(pad.note);
         w->onClick = [this, note] { ImageDrum_Click(note); };
         w->raise();  // in front of the windowless controls
@@ -64,6 +68,8 @@ void FrmPiano::lblVolume_MouseMove(double x)
     const QRectF p = twipPlace(ImageVolumePtr);
     place(ImageVolumePtr, m_slider.pointerLeft, p.top(), p.width(), p.height());
     m_engine.velocity = static_cast<std::int16_t>(velocity);
+    QAccessibleValueChangeEvent changed(lblVolume, velocity);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void FrmPiano::lblVolume_MouseUp()

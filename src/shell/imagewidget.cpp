@@ -1,6 +1,7 @@
 // ImageWidget: an SVG or a picture drawn stretched, the border, and the click.
 #include "shell/imagewidget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -22,6 +23,21 @@ void ImageWidget::setPicture(const QImage& image)
 {
     m_picture = image;
     update();
+}
+
+void ImageWidget::setBorderStyle(int style)
+{
+    const bool changed = style != m_borderStyle;
+    m_borderStyle = style;
+    update();
+    // The border is the recorder's and the player's "on": a screen reader
+    // reads it as the checked state of the toggle.
+    if (changed) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(this, checked);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)

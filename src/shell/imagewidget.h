@@ -24,7 +24,7 @@ public:
     void setPicture(const QImage& image);
 
     int borderStyle() const { return m_borderStyle; }
-    void setBorderStyle(int style) { m_borderStyle = style; update(); }
+    void setBorderStyle(int style);
 
     // Lit: drawn brighter, as a drum pad flashes when MIDI input hits it.
     bool isLit() const { return m_lit; }

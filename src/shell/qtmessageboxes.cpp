@@ -2,6 +2,7 @@
 #include "shell/qtmessageboxes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace zembrak {
@@ -14,6 +15,10 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request)
     if (!request.informative.empty())
         box.setInformativeText(QString::fromStdString(request.informative));
     box.setIcon(request.icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon);
+    // The icon is an unnamed picture; a screen reader says what it means.
+    if (request.icon == MessageIcon::Critical)
+        if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+            icon->setAccessibleName(QStringLiteral("Error"));
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(request.yesIsDefault ? QMessageBox::Yes : QMessageBox::No);
