@@ -333,9 +333,16 @@ RtMidiInputs::Listing RtMidiInputs::listLocked()
 
 bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan, std::string& error)
 {
-    for (const auto& input : m_inputs)
-        if (input->key == plan.key)
+    // Connected already, unless the connection was undone elsewhere since
+    // the watcher's last look: that one is closed and made again.
+    for (auto it = m_inputs.begin(); it != m_inputs.end(); ++it) {
+        if ((*it)->key != plan.key)
+            continue;
+        if (listing.senders.count((*it)->sender))
             return true;
+        closeLocked(it);
+        break;
+    }
     const PortEntry& entry = listing.entries[plan.path];
     const Api api = entry.system == MidiSystem::Jack ? Api::Jack : Api::Alsa;
     if ((api == Api::Jack && !m_jackProbe) || (api == Api::Alsa && !m_alsaProbe)) {

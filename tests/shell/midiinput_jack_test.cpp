@@ -273,6 +273,7 @@ private slots:
         QVERIFY(waitUntil([&] { return menuEntries(*h.window) == QStringList{"[ ] Keystation 49:Keystation 49 MIDI 1"}; },
                           1000));
         QVERIFY(connectFromMenu(*h.window, QStringLiteral("Keystation 49:Keystation 49 MIDI 1")));
+        QVERIFY2(h.boxes.shown.empty(), h.boxes.shown.empty() ? "" : h.boxes.shown[0].informative.c_str());
         QCOMPARE(menuEntries(*h.window), QStringList{"[x] Keystation 49:Keystation 49 MIDI 1"});
 
         QVERIFY(waitUntil([&] {
