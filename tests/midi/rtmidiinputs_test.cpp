@@ -12,6 +12,7 @@
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -28,9 +29,11 @@ using test::JackPeer;
 struct Output {
     std::mutex mutex;
     std::vector<std::uint32_t> messages;
+    std::chrono::steady_clock::time_point last;  // when the last message came
     MidiInputRouter router{[this](std::uint32_t m) {
         const std::lock_guard lock(mutex);
         messages.push_back(m);
+        last = std::chrono::steady_clock::now();
     }};
 
     std::vector<std::uint32_t> waitFor(std::size_t count, std::chrono::milliseconds timeout = 5s)
@@ -346,15 +349,26 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     ASSERT_EQ(output.waitFor(3).size(), 3u);
     output.clear();
 
+    // A client of the test's own hears when the server goes, as every
+    // client does: the release is timed from then.
+    static std::atomic<std::chrono::steady_clock::rep> told{0};
+    jack_status_t status{};
+    jack_client_t* witness = jack_client_open("witness", JackNoStartServer, &status);
+    ASSERT_TRUE(witness);
+    jack_on_shutdown(
+        witness, [](void*) { told = std::chrono::steady_clock::now().time_since_epoch().count(); }, nullptr);
+    ASSERT_EQ(jack_activate(witness), 0);
     peer.stopDump();
     peer.stopServer();
-    const auto stopped = std::chrono::steady_clock::now();
     auto released = output.waitFor(3, 2s);
-    const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - stopped);
     std::sort(released.begin(), released.end());
     EXPECT_EQ(released, (std::vector<std::uint32_t>{0x3080, 0x3480, 0x3780}));
-    std::printf("released %lld ms after the server had ended\n", static_cast<long long>(late.count()));
-    EXPECT_LT(late, 300ms);
+    ASSERT_TRUE(within(1s, [] { return told != 0; }));
+    // Never closed: closing a client whose server is gone crashes in libjack.
+    const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
+        output.last - std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(told.load())));
+    std::printf("released %lld ms after the clients were told the server went\n", static_cast<long long>(late.count()));
+    EXPECT_LT(late, 100ms);
     EXPECT_TRUE(output.router.snapshot().keysHeld.none());
     // Its client's server is gone: RtMidi would unregister its port through
     // it, which crashes in libjack.
