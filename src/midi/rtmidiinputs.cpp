@@ -134,23 +134,34 @@ void listAlsa(snd_seq_t* seq, const std::string& inputClient, std::vector<PortEn
 }
 
 // The MIDI outputs of the JACK graph, and who is connected to the
-// program's own inputs.
-void listJack(jack_client_t* probe, const std::string& clientName, std::vector<PortEntry>& out,
-              std::set<std::string>& senders)
+// program's own inputs. Looking a port up by its name costs a search of the
+// whole graph: the flags come from a second listing instead, and only the
+// ports in `tracked` (the ones connected to) are looked up, for their uuid.
+void listJack(jack_client_t* probe, const std::string& clientName, const std::set<std::string>& tracked,
+              std::vector<PortEntry>& out, std::set<std::string>& senders)
 {
+    std::set<std::string> physical;
+    if (const char** ports
+        = jack_get_ports(probe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput | JackPortIsPhysical)) {
+        for (const char** name = ports; *name; ++name)
+            physical.insert(*name);
+        jack_free(ports);
+    }
     if (const char** ports = jack_get_ports(probe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput)) {
         for (const char** name = ports; *name; ++name) {
-            const jack_port_t* port = jack_port_by_name(probe, *name);
-            if (!port)
-                continue;
             const std::string whole = *name;
             const auto colon = whole.find(':');
             PortEntry entry;
             entry.system = MidiSystem::Jack;
             entry.client = whole.substr(0, colon);
             entry.port = colon == std::string::npos ? std::string() : whole.substr(colon + 1);
-            entry.uuid = jack_port_uuid(port);
-            entry.hardware = (jack_port_flags(port) & JackPortIsPhysical) != 0;
+            entry.hardware = physical.count(whole) > 0;
+            if (tracked.count(whole)) {
+                const jack_port_t* port = jack_port_by_name(probe, *name);
+                if (!port)
+                    continue;
+                entry.uuid = jack_port_uuid(port);
+            }
             out.push_back(std::move(entry));
         }
         jack_free(ports);
@@ -324,8 +335,13 @@ RtMidiInputs::Listing RtMidiInputs::listLocked()
     Listing out;
     if (m_alsaProbe)
         listAlsa(m_alsaProbe, inputClient(Api::Alsa), out.entries, out.senders);
-    if (m_jackProbe && !m_jackGone)
-        listJack(m_jackProbe, m_clientName, out.entries, out.senders);
+    if (m_jackProbe && !m_jackGone) {
+        std::set<std::string> tracked;
+        for (const auto& input : m_inputs)
+            if (input->api == Api::Jack && !input->source.empty())
+                tracked.insert(input->source);
+        listJack(m_jackProbe, m_clientName, tracked, out.entries, out.senders);
+    }
     out.plans = planSources(out.entries, m_preferred == Api::Jack ? MidiSystem::Jack : MidiSystem::Alsa,
                             {m_clientName, inputClient(Api::Alsa), m_clientName + " probe"});
     return out;
@@ -354,6 +370,13 @@ bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan,
     input->source = entry.systemName();
     input->key = plan.key;
     input->identity = entry.identity();
+    if (api == Api::Jack) {
+        // Listed without its uuid unless connected to already: ask for it.
+        PortEntry tracked = entry;
+        if (const jack_port_t* port = jack_port_by_name(m_jackProbe, input->source.c_str()))
+            tracked.uuid = jack_port_uuid(port);
+        input->identity = tracked.identity();
+    }
     input->sender = senderKey(entry);
     input->router = m_router;
     try {
@@ -506,19 +529,28 @@ void RtMidiInputs::unsubscribeAlsa(const PortEntry& entry)
 void RtMidiInputs::lookLocked(bool first)
 {
     const Listing listing = listLocked();
+    // Ports by name, to tell what came and went since the last look; and by
+    // identity, to tell a connected port from a new one of the same name.
+    const auto nameOf = [](const PortEntry& entry) { return senderKey(entry) + " " + entry.systemName(); };
     std::set<std::string> seen;
-    for (const auto& entry : listing.entries)
-        seen.insert(entry.identity());
+    std::set<std::string> identities;
+    for (const auto& entry : listing.entries) {
+        seen.insert(nameOf(entry));
+        identities.insert(entry.identity());
+    }
 
     // A source that went, or whose connection someone else undid: its
-    // connection goes with it.
+    // connection goes with it. One re-created since is a new port.
     bool anyGone = false;
-    for (const auto& identity : m_lastSeen)
-        anyGone = anyGone || !seen.count(identity);
+    for (const auto& name : m_lastSeen)
+        anyGone = anyGone || !seen.count(name);
+    std::set<std::string> recreated;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
-        const bool gone = !input.source.empty() && !seen.count(input.identity);
+        const bool gone = !input.source.empty() && !identities.count(input.identity);
         const bool undone = !input.source.empty() && input.api == Api::Alsa && !listing.senders.count(input.sender);
+        if (gone)
+            recreated.insert(input.key);
         it = gone || undone ? closeLocked(it) : it + 1;
     }
     // Whoever sent into a shared port may have been the one that went.
@@ -534,7 +566,7 @@ void RtMidiInputs::lookLocked(bool first)
     // server went is connected again.
     for (const auto& plan : listing.plans) {
         const PortEntry& path = listing.entries[plan.path];
-        const bool isNew = first || !m_lastSeen.count(path.identity());
+        const bool isNew = first || !m_lastSeen.count(nameOf(path)) || recreated.count(plan.key);
         const bool wanted = (plan.autoConnect && isNew && !m_userOff.count(plan.key)) || m_reconnect.count(plan.key);
         const bool connected = std::any_of(plan.entries.begin(), plan.entries.end(), [&](std::size_t i) {
             return listing.senders.count(senderKey(listing.entries[i])) > 0;
