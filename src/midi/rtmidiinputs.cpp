@@ -604,9 +604,14 @@ void RtMidiInputs::watch()
 // Every JACK input is released at once: its server sends nothing more.
 // RtMidi's JACK clients are then left as they are, never closed: closing
 // unregisters their ports through a client whose server is gone, which
-// crashes in libjack. What they hold is a few hundred bytes a server.
+// crashes in libjack. They stay, with the inputs their callbacks point to,
+// until the program ends: a little memory for each server that went.
 void RtMidiInputs::jackGoneLocked()
 {
+    // Kept where the process can still reach them, so that a leak checker
+    // does not count them as lost.
+    static std::mutex abandonedMutex;
+    static auto* const abandoned = new std::vector<std::unique_ptr<Input>>;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
         if (input.api != Api::Jack) {
@@ -616,7 +621,10 @@ void RtMidiInputs::jackGoneLocked()
         if (!input.key.empty())
             m_reconnect.insert(input.key);
         input.release();
-        static_cast<void>(input.in.release());
+        {
+            const std::lock_guard lock(abandonedMutex);
+            abandoned->push_back(std::move(*it));
+        }
         it = m_inputs.erase(it);
     }
     jack_client_close(m_jackProbe);

@@ -353,7 +353,9 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     // client does: the release is timed from then.
     static std::atomic<std::chrono::steady_clock::rep> told{0};
     jack_status_t status{};
-    jack_client_t* witness = jack_client_open("witness", JackNoStartServer, &status);
+    // Static: never closed (see below), and still reachable for a leak checker.
+    static jack_client_t* witness = nullptr;
+    witness = jack_client_open("witness", JackNoStartServer, &status);
     ASSERT_TRUE(witness);
     jack_on_shutdown(
         witness, [](void*) { told = std::chrono::steady_clock::now().time_since_epoch().count(); }, nullptr);
@@ -371,8 +373,9 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     EXPECT_LT(late, 100ms);
     EXPECT_TRUE(output.router.snapshot().keysHeld.none());
     // Its client's server is gone: RtMidi would unregister its port through
-    // it, which crashes in libjack.
-    static_cast<void>(keyboard.release());
+    // it, which crashes in libjack. Kept, where a leak checker still sees it.
+    static auto* const abandoned = new std::vector<std::unique_ptr<JackMidiSender>>;
+    abandoned->push_back(std::move(keyboard));
     std::this_thread::sleep_for(300ms);
     {
         const std::lock_guard lock(noticeMutex);
