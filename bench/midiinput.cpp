@@ -115,7 +115,11 @@ void throughJack(test::JackPeer&)
     h.load();
     std::string error;
     test::JackMidiSender sender("bench-keyboard", "out", error);
-    if (!error.empty() || !inputs.connect("bench-keyboard:out", error)) {
+    std::string id;
+    for (const auto& source : inputs.sources())
+        if (source.name == "bench-keyboard:out")
+            id = source.id;
+    if (!error.empty() || !inputs.connect(id, error)) {
         std::printf("JACK: the sender could not connect: %s\n", error.c_str());
         return;
     }

@@ -17,23 +17,26 @@ namespace zembrak {
 class MidiInputPorts {
 public:
     struct Source {
-        std::string name;        // as the system reports it, whole
-        bool connected = false;  // connected by this program
+        std::string name;        // as the menu shows it
+        bool connected = false;  // connected to the program's input now
+        std::string id;          // what connect() and disconnect() take
     };
 
     virtual ~MidiInputPorts() = default;
 
-    // Opens the program's input ports and connects every hardware source.
+    // Opens the program's input ports and connects every hardware source,
+    // and later every one plugged in.
     // Where there is no MIDI system there is no input: no message, no wait.
     virtual void start(MidiInputRouter& router) = 0;
-    // The sources there are now (not the program's own ports), in a stable
-    // order.
+    // The sources there are now (not the program's own ports), one per
+    // instrument, in a stable order; connected as the system says now.
     virtual std::vector<Source> sources() = 0;
-    // Connects a source by its name; false with a reason in plain words
-    // when it cannot (it has gone, the system refused).
-    virtual bool connect(const std::string& name, std::string& error) = 0;
-    // Disconnects a source; the notes it holds are released.
-    virtual void disconnect(const std::string& name) = 0;
+    // Connects a source by its id; false with a reason in plain words when
+    // it cannot (it has gone, the system refused).
+    virtual bool connect(const std::string& id, std::string& error) = 0;
+    // Disconnects a source, which then stays disconnected until connected
+    // again; the notes it holds are released.
+    virtual void disconnect(const std::string& id) = 0;
     // Closes everything; held notes are released.
     virtual void stop() = 0;
 };

@@ -1,5 +1,6 @@
 // RtMidiInputs: the program's own input ports, a client per connected source,
-// and the watcher thread that releases the notes of sources that went away.
+// listing both systems in one pass each, and the watcher thread that follows
+// sources and connections as they come and go, and a JACK server too.
 #include "midi/rtmidiinputs.h"
 
 #include "audio/librarylog.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <stdexcept>
 
 namespace zembrak {
 
@@ -27,16 +29,6 @@ bool available(RtMidiInputs::Api api)
     if (!rtMidiApiCompiledIn(rtApi(api)))
         return false;
     return api == RtMidiInputs::Api::Alsa ? alsaSequencerAvailable() : jackServerRunning();
-}
-
-// RtMidi names an ALSA port "client:port client-number:port-number".
-bool alsaAddress(const std::string& name, int& client, int& port)
-{
-    const auto blank = name.rfind(' ');
-    if (blank == std::string::npos)
-        return false;
-    char tail = 0;
-    return std::sscanf(name.c_str() + blank + 1, "%d:%d%c", &client, &port, &tail) == 2;
 }
 
 // The program's own MIDI input ports on JACK, by their whole names.
@@ -80,6 +72,110 @@ std::set<std::string> jackConnections(jack_client_t* probe, const std::string& p
     return connected;
 }
 
+std::string senderKey(const PortEntry& entry)
+{
+    return entry.system == MidiSystem::Jack ? "jack:" + entry.systemName()
+                                           : "alsa:" + std::to_string(entry.clientNumber) + ":"
+            + std::to_string(entry.portNumber);
+}
+
+// Every readable port of the sequencer, as RtMidi lists its inputs, in one
+// pass over clients and ports; and who is subscribed to the ports of the
+// program's input client.
+void listAlsa(snd_seq_t* seq, const std::string& inputClient, std::vector<PortEntry>& out,
+              std::set<std::string>& senders)
+{
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_port_info_t* port = nullptr;
+    snd_seq_query_subscribe_t* subs = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_port_info_alloca(&port);
+    snd_seq_query_subscribe_alloca(&subs);
+    const int self = snd_seq_client_id(seq);
+    snd_seq_client_info_set_client(client, -1);
+    while (snd_seq_query_next_client(seq, client) >= 0) {
+        const int number = snd_seq_client_info_get_client(client);
+        if (number == self)
+            continue;
+        const std::string clientName = snd_seq_client_info_get_name(client);
+        const bool kernel = snd_seq_client_info_get_type(client) == SND_SEQ_KERNEL_CLIENT;
+        const bool ours = clientName == inputClient;
+        snd_seq_port_info_set_client(port, number);
+        snd_seq_port_info_set_port(port, -1);
+        while (snd_seq_query_next_port(seq, port) >= 0) {
+            const unsigned caps = snd_seq_port_info_get_capability(port);
+            const unsigned type = snd_seq_port_info_get_type(port);
+            const int portNumber = snd_seq_port_info_get_port(port);
+            if (ours && (caps & SND_SEQ_PORT_CAP_WRITE)) {
+                snd_seq_query_subscribe_set_root(subs, snd_seq_port_info_get_addr(port));
+                snd_seq_query_subscribe_set_type(subs, SND_SEQ_QUERY_SUBS_WRITE);
+                snd_seq_query_subscribe_set_index(subs, 0);
+                while (snd_seq_query_port_subscribers(seq, subs) >= 0) {
+                    const snd_seq_addr_t* from = snd_seq_query_subscribe_get_addr(subs);
+                    senders.insert("alsa:" + std::to_string(from->client) + ":" + std::to_string(from->port));
+                    snd_seq_query_subscribe_set_index(subs, snd_seq_query_subscribe_get_index(subs) + 1);
+                }
+            }
+            constexpr unsigned readable = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+            constexpr unsigned midi = SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_SYNTH
+                | SND_SEQ_PORT_TYPE_APPLICATION;
+            if ((caps & readable) != readable || (caps & SND_SEQ_PORT_CAP_NO_EXPORT) || !(type & midi))
+                continue;
+            PortEntry entry;
+            entry.system = MidiSystem::Alsa;
+            entry.client = clientName;
+            entry.port = snd_seq_port_info_get_name(port);
+            entry.clientNumber = number;
+            entry.portNumber = portNumber;
+            entry.hardware = kernel;
+            out.push_back(std::move(entry));
+        }
+    }
+}
+
+// The MIDI outputs of the JACK graph, and who is connected to the
+// program's own inputs. Looking a port up by its name costs a search of the
+// whole graph: the flags come from a second listing instead, and only the
+// ports in `tracked` (the ones connected to) are looked up, for their uuid.
+void listJack(jack_client_t* probe, const std::string& clientName, const std::set<std::string>& tracked,
+              std::vector<PortEntry>& out, std::set<std::string>& senders)
+{
+    std::set<std::string> physical;
+    if (const char** ports
+        = jack_get_ports(probe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput | JackPortIsPhysical)) {
+        for (const char** name = ports; *name; ++name)
+            physical.insert(*name);
+        jack_free(ports);
+    }
+    if (const char** ports = jack_get_ports(probe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput)) {
+        for (const char** name = ports; *name; ++name) {
+            const std::string whole = *name;
+            const auto colon = whole.find(':');
+            PortEntry entry;
+            entry.system = MidiSystem::Jack;
+            entry.client = whole.substr(0, colon);
+            entry.port = colon == std::string::npos ? std::string() : whole.substr(colon + 1);
+            entry.hardware = physical.count(whole) > 0;
+            if (tracked.count(whole)) {
+                const jack_port_t* port = jack_port_by_name(probe, *name);
+                if (!port)
+                    continue;
+                entry.uuid = jack_port_uuid(port);
+            }
+            out.push_back(std::move(entry));
+        }
+        jack_free(ports);
+    }
+    for (const auto& own : jackOwnInputs(probe, clientName))
+        for (const auto& sender : jackConnections(probe, own))
+            senders.insert("jack:" + sender);
+}
+
+void printNotice(const std::string& line)
+{
+    std::fprintf(stderr, "Zembrak: %s\n", line.c_str());
+}
+
 } // namespace
 
 // One RtMidi input client and the state of what came through it. The error
@@ -87,7 +183,14 @@ std::set<std::string> jackConnections(jack_client_t* probe, const std::string& p
 // to them.
 struct RtMidiInputs::Input {
     Api api;
-    std::string source;  // empty for the program's own shared port
+    // The port connected to, as the system names it: empty for the
+    // program's own shared port. Its key (the instrument, on any path), its
+    // identity (this port and no other of the same name), and how it shows
+    // among the senders of a listing.
+    std::string source;
+    std::string key;
+    std::string identity;
+    std::string sender;
     // On JACK: the input's own port, and for the shared port the senders
     // connected to it at the last look. Connections can be undone by any
     // patchbay; the watcher notices it there.
@@ -116,8 +219,10 @@ struct RtMidiInputs::Input {
     }
 };
 
-RtMidiInputs::RtMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod)
-    : m_apis(std::move(apis)), m_clientName(std::move(clientName)), m_watchPeriod(watchPeriod)
+RtMidiInputs::RtMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod,
+                           std::function<void(const std::string&)> notice)
+    : m_apis(std::move(apis)), m_clientName(std::move(clientName)), m_watchPeriod(watchPeriod),
+      m_notice(notice ? std::move(notice) : printNotice)
 {
 }
 
@@ -134,64 +239,71 @@ void RtMidiInputs::start(MidiInputRouter& router)
         return;
     m_router = &router;
     m_stopping = false;
-    for (const Api api : m_apis) {
-        if (!available(api))
-            continue;
-        auto input = std::make_unique<Input>();
-        input->api = api;
-        input->router = &router;
-        try {
-            // The probe is named apart: the shared port is the first client
-            // of the plain name, so on JACK the port is "Zembrak:Zembrak".
-            std::set<std::string> ownBefore;
-            if (api == Api::Jack) {
-                jack_status_t status{};
-                m_jackProbe = jack_client_open((m_clientName + " probe").c_str(), JackNoStartServer, &status);
-                if (!m_jackProbe)
-                    continue;
-                ownBefore = jackOwnInputs(m_jackProbe, m_clientName);
-            }
-            input->in = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
-            input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
-            input->in->setCallback(&Input::onMessage, input.get());
-            input->in->openVirtualPort(m_clientName);
-            if (input->sink.failedSince()) {
-                if (m_jackProbe && api == Api::Jack) {
-                    jack_client_close(m_jackProbe);
-                    m_jackProbe = nullptr;
-                }
-                continue;
-            }
-            if (api == Api::Alsa) {
-                auto probe = std::make_unique<RtMidiIn>(rtApi(api), m_clientName);
-                RtMidiErrorSink probeSink;
-                probe->setErrorCallback(RtMidiErrorSink::record, &probeSink);
-                probe->getPortCount();
-                probe->setErrorCallback(nullptr, nullptr);
-                if (probeSink.failed)
-                    continue;
-                m_alsaProbe = std::move(probe);
-            } else {
-                input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
-            }
-            m_inputs.push_back(std::move(input));
-        } catch (...) {
-            if (api == Api::Jack && m_jackProbe) {
-                jack_client_close(m_jackProbe);
-                m_jackProbe = nullptr;
-            }
-        }
-    }
+    for (const Api api : m_apis)
+        if (available(api))
+            openLocked(api);
     // A keyboard plugged in before the start just plays.
-    const auto present = listLocked();
-    for (const auto& source : present) {
-        m_lastSeen.insert(source.name);
-        std::string ignored;
-        if (isHardware(source))
-            connectLocked(source, ignored);
-    }
+    lookLocked(true);
     if (m_alsaProbe || m_jackProbe)
         m_watcher = std::thread([this] { watch(); });
+}
+
+std::string RtMidiInputs::inputClient(Api api) const
+{
+    return api == Api::Alsa ? m_clientName + " MIDI In" : m_clientName;
+}
+
+// The shared port of one system, and the probe that lists it.
+bool RtMidiInputs::openLocked(Api api)
+{
+    auto input = std::make_unique<Input>();
+    input->api = api;
+    input->router = m_router;
+    try {
+        // The probe is named apart: the shared port is the first client of
+        // the plain name, so on JACK the port is "Zembrak:Zembrak".
+        std::set<std::string> ownBefore;
+        if (api == Api::Jack) {
+            jack_status_t status{};
+            m_jackProbe = jack_client_open((m_clientName + " probe").c_str(), JackNoStartServer, &status);
+            if (!m_jackProbe)
+                return false;
+            m_jackGone = false;
+            jack_on_shutdown(
+                m_jackProbe,
+                [](void* self) {
+                    // On JACK's thread: no JACK call, no lock; the watcher does the rest.
+                    auto* inputs = static_cast<RtMidiInputs*>(self);
+                    inputs->m_jackGone = true;
+                    inputs->m_wake.notify_all();
+                },
+                this);
+            ownBefore = jackOwnInputs(m_jackProbe, m_clientName);
+        }
+        input->in = std::make_unique<RtMidiIn>(rtApi(api), inputClient(api));
+        input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
+        input->in->setCallback(&Input::onMessage, input.get());
+        input->in->openVirtualPort(m_clientName);
+        if (input->sink.failedSince())
+            throw std::runtime_error(input->sink.text);
+        if (api == Api::Alsa) {
+            if (snd_seq_open(&m_alsaProbe, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
+                m_alsaProbe = nullptr;
+                return false;
+            }
+            snd_seq_set_client_name(m_alsaProbe, (m_clientName + " probe").c_str());
+        } else {
+            input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
+        }
+        m_inputs.push_back(std::move(input));
+        return true;
+    } catch (...) {
+        if (api == Api::Jack && m_jackProbe) {
+            jack_client_close(m_jackProbe);
+            m_jackProbe = nullptr;
+        }
+        return false;
+    }
 }
 
 std::vector<RtMidiInputs::Api> RtMidiInputs::openApis() const
@@ -204,99 +316,118 @@ std::vector<RtMidiInputs::Api> RtMidiInputs::openApis() const
     return apis;
 }
 
-std::vector<RtMidiInputs::Listing> RtMidiInputs::listLocked()
+void RtMidiInputs::setPreferredSystem(Api api)
 {
-    std::vector<Listing> out;
-    if (m_alsaProbe) {
-        RtMidiErrorSink sink;
-        try {
-            m_alsaProbe->setErrorCallback(RtMidiErrorSink::record, &sink);
-            const unsigned count = m_alsaProbe->getPortCount();
-            for (unsigned i = 0; i < count; ++i) {
-                std::string name = m_alsaProbe->getPortName(i);
-                if (!sink.failedSince() && !name.empty() && !isOwnPort(name, m_clientName))
-                    out.push_back({Api::Alsa, std::move(name)});
-            }
-        } catch (...) {
-        }
-        m_alsaProbe->setErrorCallback(nullptr, nullptr);
+    const std::lock_guard lock(m_mutex);
+    m_preferred = api;
+}
+
+const SourcePlan* RtMidiInputs::Listing::find(const std::string& key) const
+{
+    for (const auto& plan : plans)
+        if (plan.key == key)
+            return &plan;
+    return nullptr;
+}
+
+RtMidiInputs::Listing RtMidiInputs::listLocked()
+{
+    Listing out;
+    if (m_alsaProbe)
+        listAlsa(m_alsaProbe, inputClient(Api::Alsa), out.entries, out.senders);
+    if (m_jackProbe && !m_jackGone) {
+        std::set<std::string> tracked;
+        for (const auto& input : m_inputs)
+            if (input->api == Api::Jack && !input->source.empty())
+                tracked.insert(input->source);
+        listJack(m_jackProbe, m_clientName, tracked, out.entries, out.senders);
     }
-    if (m_jackProbe) {
-        // The MIDI outputs, named as RtMidi names them: the whole port name.
-        if (const char** ports = jack_get_ports(m_jackProbe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput)) {
-            for (const char** port = ports; *port; ++port)
-                if (!isOwnPort(*port, m_clientName))
-                    out.push_back({Api::Jack, *port});
-            jack_free(ports);
-        }
-    }
+    out.plans = planSources(out.entries, m_preferred == Api::Jack ? MidiSystem::Jack : MidiSystem::Alsa,
+                            {m_clientName, inputClient(Api::Alsa), m_clientName + " probe"});
     return out;
 }
 
-bool RtMidiInputs::isHardware(const Listing& source)
+bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan, std::string& error)
 {
-    if (source.api == Api::Alsa) {
-        // Kernel clients are the sound cards' ports; Midi Through is one too,
-        // but only passes on what programs send it.
-        int client = 0;
-        int port = 0;
-        if (!alsaAddress(source.name, client, port))
-            return false;
-        snd_seq_t* seq = nullptr;
-        if (snd_seq_open(&seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0)
-            return false;
-        snd_seq_client_info_t* info = nullptr;
-        snd_seq_client_info_alloca(&info);
-        bool hardware = false;
-        if (snd_seq_get_any_client_info(seq, client, info) >= 0) {
-            const std::string name = snd_seq_client_info_get_name(info);
-            hardware = snd_seq_client_info_get_type(info) == SND_SEQ_KERNEL_CLIENT && name != "Midi Through"
-                && client != 0;
-        }
-        snd_seq_close(seq);
-        return hardware;
-    }
-    const jack_port_t* port = m_jackProbe ? jack_port_by_name(m_jackProbe, source.name.c_str()) : nullptr;
-    return port && (jack_port_flags(port) & JackPortIsPhysical);
-}
-
-bool RtMidiInputs::connectLocked(const Listing& source, std::string& error)
-{
-    for (const auto& input : m_inputs)
-        if (input->source == source.name)
+    // Connected already, unless the connection was undone elsewhere since
+    // the watcher's last look: that one is closed and made again.
+    for (auto it = m_inputs.begin(); it != m_inputs.end(); ++it) {
+        if ((*it)->key != plan.key)
+            continue;
+        if (listing.senders.count((*it)->sender))
             return true;
+        closeLocked(it);
+        break;
+    }
+    const PortEntry& entry = listing.entries[plan.path];
+    const Api api = entry.system == MidiSystem::Jack ? Api::Jack : Api::Alsa;
+    if ((api == Api::Jack && !m_jackProbe) || (api == Api::Alsa && !m_alsaProbe)) {
+        error = "The MIDI source could not be connected: " + plan.label + " (its MIDI system is not open)";
+        return false;
+    }
     auto input = std::make_unique<Input>();
-    input->api = source.api;
-    input->source = source.name;
+    input->api = api;
+    input->source = entry.systemName();
+    input->key = plan.key;
+    input->identity = entry.identity();
+    if (api == Api::Jack) {
+        // Listed without its uuid unless connected to already: ask for it.
+        PortEntry tracked = entry;
+        if (const jack_port_t* port = jack_port_by_name(m_jackProbe, input->source.c_str()))
+            tracked.uuid = jack_port_uuid(port);
+        input->identity = tracked.identity();
+    }
+    input->sender = senderKey(entry);
     input->router = m_router;
     try {
-        input->in = std::make_unique<RtMidiIn>(rtApi(source.api), m_clientName);
+        input->in = std::make_unique<RtMidiIn>(rtApi(api), inputClient(api));
         input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
         input->in->setCallback(&Input::onMessage, input.get());
-        const auto ownBefore = source.api == Api::Jack && m_jackProbe ? jackOwnInputs(m_jackProbe, m_clientName)
-                                                                        : std::set<std::string>{};
-        // Ports are numbered afresh on every listing: find it again by name.
+        const auto ownBefore = api == Api::Jack ? jackOwnInputs(m_jackProbe, m_clientName) : std::set<std::string>{};
+        // RtMidi numbers its ports afresh on every listing: find it again by name.
         const unsigned count = input->in->getPortCount();
         unsigned found = count;
         for (unsigned i = 0; i < count && found == count; ++i)
-            if (input->in->getPortName(i) == source.name)
+            if (input->in->getPortName(i) == input->source)
                 found = i;
         input->sink.failedSince();
         if (found == count) {
-            error = "The MIDI source is no longer there: " + source.name;
+            error = "The MIDI source is no longer there: " + plan.label;
             return false;
         }
         input->in->openPort(found, m_clientName);
-        if (source.api == Api::Jack && m_jackProbe)
+        if (api == Api::Jack)
             input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
     } catch (const std::exception& e) {
         input->sink = {true, e.what()};
     }
     if (input->sink.failedSince()) {
-        error = "The MIDI source could not be connected: " + source.name + " (" + input->sink.text + ")";
+        error = "The MIDI source could not be connected: " + plan.label + " (" + input->sink.text + ")";
         return false;
     }
+    // Only a connection the system has made counts.
+    bool made = false;
+    if (api == Api::Jack) {
+        // JACK shows a new connection to other clients from its next cycle
+        // on. (Without its own port found, it cannot be asked.)
+        made = input->ownPort.empty();
+        for (int cycle = 0; cycle < 40 && !made; ++cycle) {
+            made = jackConnections(m_jackProbe, input->ownPort).count(input->source) > 0;
+            if (!made)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } else {
+        std::vector<PortEntry> ignored;
+        std::set<std::string> senders;
+        listAlsa(m_alsaProbe, inputClient(Api::Alsa), ignored, senders);
+        made = senders.count(input->sender) > 0;
+    }
     m_inputs.push_back(std::move(input));
+    if (!made) {
+        closeLocked(m_inputs.end() - 1);
+        error = "The MIDI system refused the connection to " + plan.label;
+        return false;
+    }
     return true;
 }
 
@@ -319,69 +450,188 @@ RtMidiInputs::InputList::iterator RtMidiInputs::closeLocked(InputList::iterator 
 std::vector<MidiInputPorts::Source> RtMidiInputs::sources()
 {
     const std::lock_guard lock(m_mutex);
+    const Listing listing = listLocked();
     std::vector<Source> out;
-    for (const auto& listing : listLocked()) {
-        const bool connected = std::any_of(m_inputs.begin(), m_inputs.end(),
-                                           [&](const auto& input) { return input->source == listing.name; });
-        out.push_back({listing.name, connected});
+    for (const auto& plan : listing.plans) {
+        const bool connected = std::any_of(plan.entries.begin(), plan.entries.end(), [&](std::size_t i) {
+            return listing.senders.count(senderKey(listing.entries[i])) > 0;
+        });
+        out.push_back({plan.label, connected, plan.key});
     }
     return out;
 }
 
-bool RtMidiInputs::connect(const std::string& name, std::string& error)
+bool RtMidiInputs::connect(const std::string& id, std::string& error)
 {
     const std::lock_guard lock(m_mutex);
     if (!m_router) {
         error = "MIDI input is not available";
         return false;
     }
-    for (const auto& listing : listLocked())
-        if (listing.name == name)
-            return connectLocked(listing, error);
-    error = "The MIDI source is no longer there: " + name;
-    return false;
+    const Listing listing = listLocked();
+    const SourcePlan* plan = listing.find(id);
+    if (!plan) {
+        std::string name = id.substr(id.find(':') + 1);
+        std::replace(name.begin(), name.end(), '\n', ':');
+        error = "The MIDI source is no longer there: " + name;
+        return false;
+    }
+    m_userOff.erase(id);
+    return connectLocked(listing, *plan, error);
 }
 
-void RtMidiInputs::disconnect(const std::string& name)
+void RtMidiInputs::disconnect(const std::string& id)
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = std::find_if(m_inputs.begin(), m_inputs.end(),
-                                 [&](const auto& input) { return input->source == name; });
-    if (it != m_inputs.end())
-        closeLocked(it);
+    m_userOff.insert(id);
+    m_reconnect.erase(id);
+    for (auto it = m_inputs.begin(); it != m_inputs.end();)
+        it = (*it)->key == id ? closeLocked(it) : it + 1;
+    // Connected to the shared port from elsewhere: undone as well, so that
+    // the tick goes.
+    const Listing listing = listLocked();
+    const SourcePlan* plan = listing.find(id);
+    if (!plan)
+        return;
+    for (const std::size_t i : plan->entries) {
+        const PortEntry& entry = listing.entries[i];
+        if (!listing.senders.count(senderKey(entry)))
+            continue;
+        if (entry.system == MidiSystem::Jack && m_jackProbe) {
+            for (const auto& own : jackOwnInputs(m_jackProbe, m_clientName))
+                jack_disconnect(m_jackProbe, entry.systemName().c_str(), own.c_str());
+        } else if (entry.system == MidiSystem::Alsa && m_alsaProbe) {
+            unsubscribeAlsa(entry);
+        }
+    }
+}
+
+void RtMidiInputs::unsubscribeAlsa(const PortEntry& entry)
+{
+    // The shared port is port 0 of the first client of the input's name.
+    snd_seq_client_info_t* client = nullptr;
+    snd_seq_client_info_alloca(&client);
+    snd_seq_client_info_set_client(client, -1);
+    while (snd_seq_query_next_client(m_alsaProbe, client) >= 0) {
+        if (snd_seq_client_info_get_name(client) != inputClient(Api::Alsa))
+            continue;
+        snd_seq_port_subscribe_t* subs = nullptr;
+        snd_seq_port_subscribe_alloca(&subs);
+        snd_seq_addr_t sender{static_cast<unsigned char>(entry.clientNumber),
+                              static_cast<unsigned char>(entry.portNumber)};
+        snd_seq_addr_t dest{static_cast<unsigned char>(snd_seq_client_info_get_client(client)), 0};
+        snd_seq_port_subscribe_set_sender(subs, &sender);
+        snd_seq_port_subscribe_set_dest(subs, &dest);
+        snd_seq_unsubscribe_port(m_alsaProbe, subs);
+    }
+}
+
+void RtMidiInputs::lookLocked(bool first)
+{
+    const Listing listing = listLocked();
+    // Ports by name, to tell what came and went since the last look; and by
+    // identity, to tell a connected port from a new one of the same name.
+    const auto nameOf = [](const PortEntry& entry) { return senderKey(entry) + " " + entry.systemName(); };
+    std::set<std::string> seen;
+    std::set<std::string> identities;
+    for (const auto& entry : listing.entries) {
+        seen.insert(nameOf(entry));
+        identities.insert(entry.identity());
+    }
+
+    // A source that went, or whose connection someone else undid: its
+    // connection goes with it. One re-created since is a new port.
+    bool anyGone = false;
+    for (const auto& name : m_lastSeen)
+        anyGone = anyGone || !seen.count(name);
+    std::set<std::string> recreated;
+    for (auto it = m_inputs.begin(); it != m_inputs.end();) {
+        Input& input = **it;
+        const bool gone = !input.source.empty() && !identities.count(input.identity);
+        const bool undone = !input.source.empty() && input.api == Api::Alsa && !listing.senders.count(input.sender);
+        if (gone)
+            recreated.insert(input.key);
+        it = gone || undone ? closeLocked(it) : it + 1;
+    }
+    // Whoever sent into a shared port may have been the one that went.
+    if (anyGone)
+        for (const auto& input : m_inputs)
+            if (input->source.empty())
+                input->release();
+    if (m_jackProbe)
+        watchJackConnections();
+
+    // A hardware source plugged in (or seen at the start) is connected,
+    // unless the user disconnected it; one that was connected when its JACK
+    // server went is connected again.
+    for (const auto& plan : listing.plans) {
+        const PortEntry& path = listing.entries[plan.path];
+        const bool isNew = first || !m_lastSeen.count(nameOf(path)) || recreated.count(plan.key);
+        const bool wanted = (plan.autoConnect && isNew && !m_userOff.count(plan.key)) || m_reconnect.count(plan.key);
+        const bool connected = std::any_of(plan.entries.begin(), plan.entries.end(), [&](std::size_t i) {
+            return listing.senders.count(senderKey(listing.entries[i])) > 0;
+        });
+        if (!wanted || connected)
+            continue;
+        std::string error;
+        if (connectLocked(listing, plan, error))
+            m_reconnect.erase(plan.key);
+        else if (!error.empty() && isNew)
+            m_notice(error);
+    }
+    m_lastSeen = std::move(seen);
 }
 
 void RtMidiInputs::watch()
 {
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
-        m_wake.wait_for(lock, m_watchPeriod, [this] { return m_stopping; });
+        m_wake.wait_for(lock, m_watchPeriod, [this] { return m_stopping || m_jackGone; });
         if (m_stopping)
             break;
-        const auto present = listLocked();
-        std::set<std::string> seen;
-        for (const auto& listing : present)
-            seen.insert(listing.name);
-        bool anyGone = false;
-        for (const auto& name : m_lastSeen)
-            anyGone = anyGone || !seen.count(name);
-        m_lastSeen = std::move(seen);
-        if (m_jackProbe)
-            watchJackConnections();
-        if (!anyGone)
-            continue;
-        // A connected source that went: its connection goes with it.
-        for (auto it = m_inputs.begin(); it != m_inputs.end();) {
-            if (!(*it)->source.empty() && !m_lastSeen.count((*it)->source))
-                it = closeLocked(it);
-            else
-                ++it;
+        if (m_jackGone && m_jackProbe)
+            jackGoneLocked();
+        // A server there again: the shared port opens again, and the look
+        // below connects its sources.
+        if (m_jackDown && jackServerRunning() && openLocked(Api::Jack)) {
+            m_jackDown = false;
+            m_notice("the JACK server is back: its MIDI sources are connected again");
         }
-        // Whoever sent into a shared port may have been the one that went.
-        for (const auto& input : m_inputs)
-            if (input->source.empty())
-                input->release();
+        lookLocked(false);
     }
+}
+
+// Every JACK input is released at once: its server sends nothing more.
+// RtMidi's JACK clients are then left as they are, never closed: closing
+// unregisters their ports through a client whose server is gone, which
+// crashes in libjack. They stay, with the inputs their callbacks point to,
+// until the program ends: a little memory for each server that went.
+void RtMidiInputs::jackGoneLocked()
+{
+    // Kept where the process can still reach them, so that a leak checker
+    // does not count them as lost.
+    static std::mutex abandonedMutex;
+    static auto* const abandoned = new std::vector<std::unique_ptr<Input>>;
+    for (auto it = m_inputs.begin(); it != m_inputs.end();) {
+        Input& input = **it;
+        if (input.api != Api::Jack) {
+            ++it;
+            continue;
+        }
+        if (!input.key.empty())
+            m_reconnect.insert(input.key);
+        input.release();
+        {
+            const std::lock_guard lock(abandonedMutex);
+            abandoned->push_back(std::move(*it));
+        }
+        it = m_inputs.erase(it);
+    }
+    jack_client_close(m_jackProbe);
+    m_jackProbe = nullptr;
+    m_jackDown = true;
+    m_notice("the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on");
+    m_jackGone = false;
 }
 
 // A patchbay (or jack_disconnect) may undo a connection while both ports
@@ -398,7 +648,7 @@ void RtMidiInputs::watchJackConnections()
         }
         auto connected = jackConnections(m_jackProbe, input.ownPort);
         if (!input.source.empty()) {
-            if (!connected.count(input.source) && m_lastSeen.count(input.source)) {
+            if (!connected.count(input.source)) {
                 it = closeLocked(it);
                 continue;
             }
@@ -425,11 +675,15 @@ void RtMidiInputs::stop()
     const std::lock_guard lock(m_mutex);
     while (!m_inputs.empty())
         closeLocked(m_inputs.end() - 1);
-    m_alsaProbe.reset();
+    if (m_alsaProbe)
+        snd_seq_close(m_alsaProbe);
+    m_alsaProbe = nullptr;
     if (m_jackProbe)
         jack_client_close(m_jackProbe);
     m_jackProbe = nullptr;
     m_lastSeen.clear();
+    m_reconnect.clear();
+    m_jackDown = false;
     m_router = nullptr;
 }
 

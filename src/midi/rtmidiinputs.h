@@ -1,7 +1,11 @@
 // MIDI input through RtMidi on the ALSA sequencer and JACK (RtMidiInputs).
 #pragma once
 
+#include "midi/inputsources.h"
 #include "midi/midiinputports.h"
+
+#include <atomic>
+#include <functional>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +18,7 @@
 
 class RtMidiIn;
 typedef struct _jack_client jack_client_t;
+typedef struct _snd_seq snd_seq_t;
 
 namespace zembrak {
 
@@ -22,63 +27,92 @@ namespace zembrak {
 //
 // On each system the program opens one input port of its own, named after
 // the client, that anybody may connect to (aconnect, a patchbay, another
-// program). A source connected from the program's menu gets an input of its
-// own instead (one RtMidi client each): the program then knows which source
+// program); on ALSA its client is "<client> MIDI In", apart from the
+// output's. A source connected by the program gets an input of its own
+// instead (one RtMidi client each): the program then knows which source
 // sent which note, so that when that source is disconnected or goes away,
 // exactly its notes are released. Merged into one port, the senders could
-// not be told apart. A watcher thread looks at the sources a few times a
-// second; when one has gone, or on JACK when someone else undid its
-// connection, the notes it held are released (for the shared port, which
-// cannot tell its senders apart, the notes that came through it).
+// not be told apart.
+//
+// Which sources there are, and which are connected without asking, is
+// planSources' decision over one listing of both systems. A watcher thread
+// lists a few times a second: a source that went is released, one whose
+// connection was undone elsewhere (aconnect -d, a patchbay) too, and a
+// hardware source plugged in is connected unless the user disconnected it in
+// the menu. A JACK server that goes away releases what its sources held at
+// once; when one is there again its sources are connected again.
 class RtMidiInputs : public MidiInputPorts {
 public:
     enum class Api { Alsa, Jack };
 
+    // notice: a line for the user (the JACK server went away), called on the
+    // watcher's thread; by default written to standard error.
     explicit RtMidiInputs(std::vector<Api> apis = {Api::Alsa, Api::Jack}, std::string clientName = "Zembrak",
-                          std::chrono::milliseconds watchPeriod = std::chrono::milliseconds(250));
+                          std::chrono::milliseconds watchPeriod = std::chrono::milliseconds(250),
+                          std::function<void(const std::string&)> notice = {});
     ~RtMidiInputs() override;
     RtMidiInputs(const RtMidiInputs&) = delete;
     RtMidiInputs& operator=(const RtMidiInputs&) = delete;
 
     void start(MidiInputRouter& router) override;
     std::vector<Source> sources() override;
-    bool connect(const std::string& name, std::string& error) override;
-    void disconnect(const std::string& name) override;
+    bool connect(const std::string& id, std::string& error) override;
+    void disconnect(const std::string& id) override;
     void stop() override;
 
     // The systems on which the program's own input port is open.
     std::vector<Api> openApis() const;
+    // The system whose path is taken to a source seen on both (the one the
+    // output uses); ALSA unless told.
+    void setPreferredSystem(Api api);
 
 private:
     struct Input;
+    // Both systems' sources at one moment, and who is connected to the
+    // program's input ports ("alsa:C:P", "jack:client:port").
     struct Listing {
-        Api api;
-        std::string name;
+        std::vector<PortEntry> entries;
+        std::vector<SourcePlan> plans;
+        std::set<std::string> senders;
+        const SourcePlan* find(const std::string& key) const;
     };
 
     using InputList = std::vector<std::unique_ptr<Input>>;
 
-    std::vector<Listing> listLocked();
-    bool connectLocked(const Listing& source, std::string& error);
+    // The name of the program's input client on a system.
+    std::string inputClient(Api api) const;
+    bool openLocked(Api api);
+    void unsubscribeAlsa(const PortEntry& entry);
+    Listing listLocked();
+    bool connectLocked(const Listing& listing, const SourcePlan& plan, std::string& error);
     // Closes one input, releases its notes, and answers the next.
     InputList::iterator closeLocked(InputList::iterator it);
+    // One look: sources gone, connections undone, sources to connect.
+    void lookLocked(bool first);
     void watch();
     void watchJackConnections();
-    bool isHardware(const Listing& source);
+    void jackGoneLocked();
 
     std::vector<Api> m_apis;
     std::string m_clientName;
     std::chrono::milliseconds m_watchPeriod;
     MidiInputRouter* m_router = nullptr;
 
+    std::function<void(const std::string&)> m_notice;
+
     mutable std::mutex m_mutex;  // everything below
     InputList m_inputs;  // shared ports and connections
-    // For listing sources: an RtMidi client on ALSA (which costs nothing
-    // until a port opens), a JACK client of our own on JACK (never activated,
-    // so the server does not wake it every period as it would RtMidi's).
-    std::unique_ptr<RtMidiIn> m_alsaProbe;
+    // For listing sources: a sequencer client on ALSA (without ports), a
+    // JACK client of our own on JACK (never activated, so the server does
+    // not wake it every period as it would RtMidi's).
+    snd_seq_t* m_alsaProbe = nullptr;
     jack_client_t* m_jackProbe = nullptr;
-    std::set<std::string> m_lastSeen;  // source names at the last look
+    Api m_preferred = Api::Alsa;
+    std::set<std::string> m_lastSeen;      // identities of the ports at the last look
+    std::set<std::string> m_userOff;       // sources disconnected in the menu, by key
+    std::set<std::string> m_reconnect;     // connected when their JACK server went, by key
+    bool m_jackDown = false;               // the JACK server went away: watch for one
+    std::atomic<bool> m_jackGone{false};   // set by JACK's shutdown callback
     bool m_stopping = false;
     std::condition_variable m_wake;
     std::thread m_watcher;

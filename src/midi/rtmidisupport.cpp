@@ -46,6 +46,10 @@ bool rtMidiApiCompiledIn(RtMidi::Api api)
 
 bool isOwnPort(const std::string& portName, const std::string& clientName)
 {
+    // The ALSA input's client, named apart from the output's.
+    const std::string input = clientName + " MIDI In:";
+    if (portName.compare(0, input.size(), input) == 0)
+        return true;
     const auto colon = portName.find(':');
     if (colon == std::string::npos || portName.compare(0, clientName.size(), clientName) != 0)
         return false;

@@ -31,8 +31,9 @@ bool jackServerRunning();
 bool rtMidiApiCompiledIn(RtMidi::Api api);
 
 // True for a port that belongs to a client of this program: clients named
-// clientName, or clientName with the "-01" that JACK adds to a second client
-// of the same name. Names as RtMidi gives them, "client:port ...".
+// clientName, clientName + " MIDI In" (the ALSA input), or clientName with
+// the "-01" that JACK adds to a second client of the same name. Names as
+// RtMidi gives them, "client:port ...".
 bool isOwnPort(const std::string& portName, const std::string& clientName);
 
 } // namespace zembrak

@@ -178,7 +178,7 @@ public:
     // The menu of MIDI sources, from a right click on lblDevice; a click on a
     // source connects or disconnects it.
     void lblDevice_ContextMenu(const QPoint& globalPos);
-    void mnuMidiSource_Click(const std::string& name, bool connect);
+    void mnuMidiSource_Click(const std::string& id, bool connect);
     MidiInputRouter& midiInputRouter() { return m_inputRouter; }
     // Shows what the input holds now (normally paced to the screen's rate).
     void showMidiInput();

@@ -149,23 +149,23 @@ void FrmPiano::lblDevice_ContextMenu(const QPoint& globalPos)
         QAction* action = mnuMidiSources->addAction(menuText(source.name));
         action->setCheckable(true);
         action->setChecked(source.connected);
-        const std::string name = source.name;
+        const std::string id = source.id;
         const bool connect = !source.connected;
-        QObject::connect(action, &QAction::triggered, this, [this, name, connect] { mnuMidiSource_Click(name, connect); });
+        QObject::connect(action, &QAction::triggered, this, [this, id, connect] { mnuMidiSource_Click(id, connect); });
     }
     mnuMidiSources->popup(globalPos);
 }
 
-void FrmPiano::mnuMidiSource_Click(const std::string& name, bool connect)
+void FrmPiano::mnuMidiSource_Click(const std::string& id, bool connect)
 {
     if (!m_inputStarted)
         return;
     if (!connect) {
-        m_services.midiInputs->disconnect(name);
+        m_services.midiInputs->disconnect(id);
         return;
     }
     std::string error;
-    if (!m_services.midiInputs->connect(name, error)) {
+    if (!m_services.midiInputs->connect(id, error)) {
         MessageRequest request;
         request.text = "The MIDI source could not be connected";
         request.informative = error;

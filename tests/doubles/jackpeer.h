@@ -53,7 +53,7 @@ public:
     }
 
     // Starts the server and the dump client and waits until the dump's port
-    // is listed. Answers an empty text when ready, else why it is not.
+    // is listed; again after stopServer(), a new server by the same name. Answers an empty text when ready, else why it is not.
     std::string start(std::chrono::milliseconds timeout = std::chrono::seconds(10))
     {
         const std::string jackd = ChildProcess::find("jackd");
@@ -62,10 +62,14 @@ public:
             return "jackd or jack_midi_dump is not installed (Debian package jackd2)";
         const std::string stdbuf = ChildProcess::find("stdbuf");
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-jack-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            return "cannot make a folder for the peer's output";
-        m_dir = pattern;
+        // Started again after stopServer(): the same folder, a new dump.
+        if (m_dir.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "zembrak-jack-XXXXXX").string();
+            if (!::mkdtemp(pattern.data()))
+                return "cannot make a folder for the peer's output";
+            m_dir = pattern;
+        }
+        m_dump.stop();
 
         const std::string name = "zembrak-test-" + std::to_string(::getpid());
         m_serverName.emplace("JACK_DEFAULT_SERVER", name);

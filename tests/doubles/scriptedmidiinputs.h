@@ -22,7 +22,15 @@ public:
         router = &r;
         log.push_back("start");
     }
-    std::vector<Source> sources() override { return list; }
+    // A source scripted without an id goes by its name.
+    std::vector<Source> sources() override
+    {
+        std::vector<Source> out = list;
+        for (auto& s : out)
+            if (s.id.empty())
+                s.id = s.name;
+        return out;
+    }
     bool connect(const std::string& name, std::string& error) override
     {
         log.push_back("connect " + name);

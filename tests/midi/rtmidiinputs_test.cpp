@@ -1,15 +1,18 @@
 // MIDI input through RtMidi: no MIDI system, and on a JACK server of the
 // test's own the program's port, sources from the menu and notes released.
+#include "doubles/jackbridge.h"
 #include "doubles/jackmidisender.h"
 #include "doubles/jackpeer.h"
 #include "midi/midiinputrouter.h"
 #include "midi/rtmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 
+#include <alsa/asoundlib.h>
 #include <gtest/gtest.h>
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -18,6 +21,7 @@ namespace zembrak {
 namespace {
 
 using namespace std::chrono_literals;
+using test::JackBridge;
 using test::JackMidiSender;
 using test::JackPeer;
 
@@ -25,9 +29,11 @@ using test::JackPeer;
 struct Output {
     std::mutex mutex;
     std::vector<std::uint32_t> messages;
+    std::chrono::steady_clock::time_point last;  // when the last message came
     MidiInputRouter router{[this](std::uint32_t m) {
         const std::lock_guard lock(mutex);
         messages.push_back(m);
+        last = std::chrono::steady_clock::now();
     }};
 
     std::vector<std::uint32_t> waitFor(std::size_t count, std::chrono::milliseconds timeout = 5s)
@@ -80,6 +86,22 @@ bool disconnectAsAPatchbay(const std::string& portName)
         }
     jack_client_close(patchbay);
     return undone > 0;
+}
+
+// A JACK program's port as the source menu knows it.
+const std::string kKeyboard = "jack:keyboard:out";
+
+// Waits (up to the timeout) until `done`; answers whether it came.
+template <typename Done>
+bool within(std::chrono::milliseconds timeout, Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
 }
 
 bool listed(const std::vector<MidiInputPorts::Source>& sources, const std::string& name, bool connected)
@@ -162,9 +184,9 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
 
     // It is not physical, so it is listed but not connected by itself.
     ASSERT_TRUE(listed(inputs.sources(), "keyboard:out", false));
-    ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(inputs.connect(kKeyboard, error)) << error;
     EXPECT_TRUE(listed(inputs.sources(), "keyboard:out", true));
-    EXPECT_TRUE(inputs.connect("keyboard:out", error)) << "connecting twice is connected once";
+    EXPECT_TRUE(inputs.connect(kKeyboard, error)) << "connecting twice is connected once";
     ASSERT_TRUE(output.connected(*keyboard));
 
     keyboard->send({0x90, 48, 100});
@@ -173,7 +195,7 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
 
     // Disconnected from the menu: its notes end, and nothing more arrives.
     output.clear();
-    inputs.disconnect("keyboard:out");
+    inputs.disconnect(kKeyboard);
     EXPECT_EQ(output.waitFor(2), (std::vector<std::uint32_t>{0x3080, 0x3480}));
     EXPECT_TRUE(listed(inputs.sources(), "keyboard:out", false));
     keyboard->send({0x90, 55, 100});
@@ -181,7 +203,7 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
     EXPECT_EQ(output.waitFor(3, 100ms).size(), 2u);
 
     // Connected again, a chord under the pedal; then the program goes away.
-    ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(inputs.connect(kKeyboard, error)) << error;
     ASSERT_TRUE(output.connected(*keyboard));
     keyboard->send({0xB0, 64, 127});
     keyboard->send({0x90, 60, 90});
@@ -192,7 +214,7 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
     EXPECT_EQ(output.waitFor(3), (std::vector<std::uint32_t>{0x3C80, 0x4380, 0x40B0}));
     EXPECT_FALSE(listed(inputs.sources(), "keyboard:out", true));
     EXPECT_FALSE(listed(inputs.sources(), "keyboard:out", false));
-    EXPECT_FALSE(inputs.connect("keyboard:out", error));
+    EXPECT_FALSE(inputs.connect(kKeyboard, error));
     EXPECT_NE(error.find("keyboard:out"), std::string::npos) << error;
 }
 
@@ -204,7 +226,7 @@ TEST_F(JackInput, ConnectionUndoneByAPatchbayReleasesItsNotes)
     std::string error;
     JackMidiSender keyboard("keyboard", "out", error);
     ASSERT_TRUE(error.empty()) << error;
-    ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(inputs.connect(kKeyboard, error)) << error;
     ASSERT_TRUE(output.connected(keyboard));
     keyboard.send({0x90, 48, 100});
     keyboard.send({0x90, 52, 100});
@@ -215,13 +237,15 @@ TEST_F(JackInput, ConnectionUndoneByAPatchbayReleasesItsNotes)
     output.clear();
     ASSERT_TRUE(disconnectAsAPatchbay("keyboard:out"));
     EXPECT_EQ(output.waitFor(2), (std::vector<std::uint32_t>{0x3080, 0x3480}));
-    EXPECT_TRUE(listed(inputs.sources(), "keyboard:out", false));
+    EXPECT_TRUE(within(1s, [&] { return listed(inputs.sources(), "keyboard:out", false); })) << "the tick goes";
 
     // A program that connected itself to the shared port, undone elsewhere.
     JackMidiSender patched("patched", "out", error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_TRUE(patched.connectTo("Zembrak:Zembrak"));
     ASSERT_TRUE(output.connected(patched));
+    // Connected elsewhere, it shows as connected.
+    EXPECT_TRUE(within(1s, [&] { return listed(inputs.sources(), "patched:out", true); }));
     std::this_thread::sleep_for(200ms);  // the watcher has seen it connected
     patched.send({0x90, 60, 100});
     ASSERT_EQ(output.waitFor(1).size(), 1u);
@@ -229,6 +253,144 @@ TEST_F(JackInput, ConnectionUndoneByAPatchbayReleasesItsNotes)
     ASSERT_TRUE(disconnectAsAPatchbay("patched:out"));
     EXPECT_EQ(output.waitFor(1), (std::vector<std::uint32_t>{0x3C80}));
     EXPECT_TRUE(output.router.snapshot().keysHeld.none());
+    EXPECT_TRUE(within(1s, [&] { return listed(inputs.sources(), "patched:out", false); }));
+}
+
+// PipeWire's JACK bridge and a2jmidid show one keyboard twice, both ports
+// physical, beside the bridged Midi Through and the program's own ALSA
+// port: the keyboard is one source, connected once; the rest is neither
+// listed nor connected.
+TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
+{
+    std::string error;
+    JackBridge pipewire("Midi-Bridge", error);
+    ASSERT_TRUE(error.empty()) << error;
+    JackBridge a2j("a2j", error);
+    ASSERT_TRUE(error.empty()) << error;
+    const std::string keystation = "Keystation 49:(capture_0) Keystation 49 MIDI 1";
+    const std::string through = "Midi Through:(capture_0) Midi Through Port-0";
+    const std::string own = "Zembrak:(capture_0) Zembrak";
+    for (const auto& port : {keystation, through, own})
+        ASSERT_FALSE(pipewire.add(port).empty()) << port;
+    const std::string keystationA2j = "Keystation 49 [20] (capture): Keystation 49 MIDI 1";
+    const std::string throughA2j = "Midi Through [14] (capture): Midi Through Port-0";
+    ASSERT_FALSE(a2j.add(keystationA2j).empty());
+    ASSERT_FALSE(a2j.add(throughA2j).empty());
+
+    Output output;
+    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    const auto sources = inputs.sources();
+    ASSERT_EQ(sources.size(), 1u);
+    EXPECT_EQ(sources[0].name, "Keystation 49:Keystation 49 MIDI 1");
+    EXPECT_TRUE(sources[0].connected);
+    EXPECT_EQ(pipewire.connections(keystation) + a2j.connections(keystationA2j), 1) << "connected once";
+    EXPECT_EQ(pipewire.connections(through) + a2j.connections(throughA2j) + pipewire.connections(own), 0);
+
+    // It plays, once.
+    ASSERT_TRUE(within(2s, [&] {
+        pipewire.send(keystation, {0xBF, 7, 100});
+        a2j.send(keystationA2j, {0xBF, 7, 100});
+        return output.count() > 0;
+    }));
+    std::this_thread::sleep_for(50ms);
+    output.clear();
+    pipewire.send(keystation, {0x90, 60, 100});
+    a2j.send(keystationA2j, {0x90, 60, 100});
+    EXPECT_EQ(output.waitFor(2, 300ms), (std::vector<std::uint32_t>{0x643C90}));
+
+    // Unplugged and plugged in again: connected again by itself within 2 s.
+    pipewire.remove(keystation);
+    a2j.remove(keystationA2j);
+    ASSERT_TRUE(within(1s, [&] { return inputs.sources().empty(); }));
+    std::this_thread::sleep_for(200ms);  // unplugged for longer than the watcher's look
+    pipewire.add(keystation);
+    a2j.add(keystationA2j);
+    EXPECT_TRUE(within(2s, [&] { return listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", true); }));
+    EXPECT_EQ(pipewire.connections(keystation) + a2j.connections(keystationA2j), 1);
+
+    // Disconnected in the menu, it stays so when plugged in again; connected
+    // in the menu, it is connected again when plugged in.
+    const std::string id = inputs.sources().at(0).id;
+    inputs.disconnect(id);
+    EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", false));
+    pipewire.remove(keystation);
+    a2j.remove(keystationA2j);
+    ASSERT_TRUE(within(1s, [&] { return inputs.sources().empty(); }));
+    std::this_thread::sleep_for(200ms);
+    pipewire.add(keystation);
+    ASSERT_TRUE(within(1s, [&] { return !inputs.sources().empty(); }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", false));
+    ASSERT_TRUE(inputs.connect(id, error)) << error;
+    EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", true));
+}
+
+// The JACK server goes away while a chord is held: the chord ends at once,
+// the user is told once; a server there again, with the source back, is
+// connected again by itself and plays.
+TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
+{
+    Output output;
+    std::mutex noticeMutex;
+    std::vector<std::string> notices;
+    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms, [&](const std::string& line) {
+        const std::lock_guard lock(noticeMutex);
+        notices.push_back(line);
+    });
+    inputs.start(output.router);
+    std::string error;
+    auto keyboard = std::make_unique<JackMidiSender>("keyboard", "out", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(inputs.connect(kKeyboard, error)) << error;
+    ASSERT_TRUE(output.connected(*keyboard));
+    for (std::uint8_t note : {48, 52, 55})
+        keyboard->send({0x90, note, 100});
+    ASSERT_EQ(output.waitFor(3).size(), 3u);
+    output.clear();
+
+    // A client of the test's own hears when the server goes, as every
+    // client does: the release is timed from then.
+    static std::atomic<std::chrono::steady_clock::rep> told{0};
+    jack_status_t status{};
+    // Static: never closed (see below), and still reachable for a leak checker.
+    static jack_client_t* witness = nullptr;
+    witness = jack_client_open("witness", JackNoStartServer, &status);
+    ASSERT_TRUE(witness);
+    jack_on_shutdown(
+        witness, [](void*) { told = std::chrono::steady_clock::now().time_since_epoch().count(); }, nullptr);
+    ASSERT_EQ(jack_activate(witness), 0);
+    peer.stopDump();
+    peer.stopServer();
+    auto released = output.waitFor(3, 2s);
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released, (std::vector<std::uint32_t>{0x3080, 0x3480, 0x3780}));
+    ASSERT_TRUE(within(1s, [] { return told != 0; }));
+    // Never closed: closing a client whose server is gone crashes in libjack.
+    const auto late = std::chrono::duration_cast<std::chrono::milliseconds>(
+        output.last - std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(told.load())));
+    std::printf("released %lld ms after the clients were told the server went\n", static_cast<long long>(late.count()));
+    EXPECT_LT(late, 100ms);
+    EXPECT_TRUE(output.router.snapshot().keysHeld.none());
+    // Its client's server is gone: RtMidi would unregister its port through
+    // it, which crashes in libjack. Kept, where a leak checker still sees it.
+    static auto* const abandoned = new std::vector<std::unique_ptr<JackMidiSender>>;
+    abandoned->push_back(std::move(keyboard));
+    std::this_thread::sleep_for(300ms);
+    {
+        const std::lock_guard lock(noticeMutex);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("JACK server went away"), std::string::npos) << notices[0];
+    }
+
+    ASSERT_EQ(peer.start(), "");
+    keyboard = std::make_unique<JackMidiSender>("keyboard", "out", error);
+    ASSERT_TRUE(error.empty()) << error;
+    EXPECT_TRUE(within(2s, [&] { return listed(inputs.sources(), "keyboard:out", true); }));
+    ASSERT_TRUE(output.connected(*keyboard));
+    keyboard->send({0x90, 60, 90});
+    EXPECT_EQ(output.waitFor(1), (std::vector<std::uint32_t>{0x5A3C90}));
+    EXPECT_EQ(inputs.openApis(), std::vector<RtMidiInputs::Api>{RtMidiInputs::Api::Jack});
 }
 
 TEST_F(JackInput, StoppingReleasesWhatIsHeld)
@@ -238,7 +400,7 @@ TEST_F(JackInput, StoppingReleasesWhatIsHeld)
     inputs.start(output.router);
     std::string error;
     JackMidiSender keyboard("keyboard", "out", error);
-    ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(inputs.connect(kKeyboard, error)) << error;
     ASSERT_TRUE(output.connected(keyboard));
     keyboard.send({0x91, 70, 100});
     ASSERT_EQ(output.waitFor(1).size(), 1u);
@@ -260,6 +422,82 @@ TEST_F(JackInput, OwnInputIsNotOfferedAsAnOutput)
     EXPECT_NE(std::find(names.begin(), names.end(), JackPeer::kDumpPort), names.end());
     for (const auto& name : names)
         EXPECT_EQ(name.rfind("Zembrak", 0), std::string::npos) << name;
+}
+
+// The ALSA sequencer, where the machine has one: a program's port is listed
+// and not connected by itself; connected from the menu it plays and shows
+// ticked; undone as aconnect -d would, its note ends and the tick goes.
+TEST(AlsaInput, ProgramSourceConnectedTickedAndUndoneElsewhere)
+{
+    if (::access("/dev/snd/seq", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "no ALSA sequencer on this machine (/dev/snd/seq is missing; modprobe snd-seq, or "
+                        "snd-virmidi for ports like a keyboard's): the ALSA cases run only where there is one";
+    snd_seq_t* program = nullptr;
+    ASSERT_GE(snd_seq_open(&program, "default", SND_SEQ_OPEN_DUPLEX, 0), 0);
+    snd_seq_set_client_name(program, "zembrak-test-source");
+    const int port = snd_seq_create_simple_port(program, "out", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+                                                SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    ASSERT_GE(port, 0);
+    const std::string label
+        = "zembrak-test-source:out " + std::to_string(snd_seq_client_id(program)) + ":" + std::to_string(port);
+    auto play = [&](std::uint8_t note, std::uint8_t velocity) {
+        snd_seq_event_t ev;
+        snd_seq_ev_clear(&ev);
+        snd_seq_ev_set_source(&ev, port);
+        snd_seq_ev_set_subs(&ev);
+        snd_seq_ev_set_direct(&ev);
+        snd_seq_ev_set_noteon(&ev, 0, note, velocity);
+        snd_seq_event_output_direct(program, &ev);
+    };
+
+    Output output;
+    RtMidiInputs inputs({RtMidiInputs::Api::Alsa}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    ASSERT_EQ(inputs.openApis(), std::vector<RtMidiInputs::Api>{RtMidiInputs::Api::Alsa});
+    std::string id;
+    for (const auto& source : inputs.sources()) {
+        EXPECT_NE(source.name.rfind("Zembrak", 0), 0u) << source.name;
+        EXPECT_NE(source.name.rfind("Midi Through", 0), 0u) << source.name;
+        if (source.name == label) {
+            EXPECT_FALSE(source.connected);
+            id = source.id;
+        }
+    }
+    ASSERT_FALSE(id.empty()) << label << " is not listed";
+    std::string error;
+    ASSERT_TRUE(inputs.connect(id, error)) << error;
+    EXPECT_TRUE(listed(inputs.sources(), label, true));
+    play(60, 100);
+    EXPECT_EQ(output.waitFor(1), (std::vector<std::uint32_t>{0x643C90}));
+
+    // Undone from outside, as aconnect -d does it.
+    snd_seq_query_subscribe_t* subs = nullptr;
+    snd_seq_query_subscribe_alloca(&subs);
+    snd_seq_addr_t root{static_cast<unsigned char>(snd_seq_client_id(program)), static_cast<unsigned char>(port)};
+    snd_seq_query_subscribe_set_root(subs, &root);
+    snd_seq_query_subscribe_set_type(subs, SND_SEQ_QUERY_SUBS_READ);
+    snd_seq_query_subscribe_set_index(subs, 0);
+    std::vector<snd_seq_addr_t> dests;
+    while (snd_seq_query_port_subscribers(program, subs) >= 0) {
+        dests.push_back(*snd_seq_query_subscribe_get_addr(subs));
+        snd_seq_query_subscribe_set_index(subs, snd_seq_query_subscribe_get_index(subs) + 1);
+    }
+    ASSERT_EQ(dests.size(), 1u) << "connected once";
+    snd_seq_port_subscribe_t* undo = nullptr;
+    snd_seq_port_subscribe_alloca(&undo);
+    snd_seq_port_subscribe_set_sender(undo, &root);
+    snd_seq_port_subscribe_set_dest(undo, &dests[0]);
+    ASSERT_GE(snd_seq_unsubscribe_port(program, undo), 0);
+    EXPECT_EQ(output.waitFor(2, 1s), (std::vector<std::uint32_t>{0x643C90, 0x3C80}));
+    EXPECT_TRUE(within(1s, [&] { return listed(inputs.sources(), label, false); }));
+
+    // The program's input is a client of its own name, apart from the output's.
+    snd_seq_client_info_t* info = nullptr;
+    snd_seq_client_info_alloca(&info);
+    ASSERT_GE(snd_seq_get_any_client_info(program, dests[0].client, info), 0);
+    EXPECT_STREQ(snd_seq_client_info_get_name(info), "Zembrak MIDI In");
+    inputs.stop();
+    snd_seq_close(program);
 }
 
 } // namespace

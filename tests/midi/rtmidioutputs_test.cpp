@@ -2,6 +2,7 @@
 // a port or the whole server going away.
 #include "doubles/jackpeer.h"
 #include "midi/rtmidioutputs.h"
+#include "midi/rtmidisupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,24 @@ struct NoJackServer : ::testing::Test {
 private:
     std::optional<std::string> m_saved;
 };
+
+// The outputs' list leaves out the program's own ports on both systems:
+// sending into its own input would play every note again, and again.
+TEST(OwnPorts, KnownOnBothSystems)
+{
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"Zembrak:Zembrak", true},                 // JACK input
+        {"Zembrak-01:Zembrak", true},              // a source's JACK input
+        {"Zembrak:Zembrak 129:0", true},           // ALSA output's port
+        {"Zembrak MIDI In:Zembrak 130:0", true},   // ALSA input
+        {"Zembrak-x:out", false},
+        {"Zembrakish:out 131:0", false},
+        {"Midi Through:Midi Through Port-0 14:0", false},
+        {"VMPK Input:in 132:0", false},
+    };
+    for (const auto& [name, own] : cases)
+        EXPECT_EQ(isOwnPort(name, "Zembrak"), own) << name;
+}
 
 TEST_F(NoJackServer, ListsNothingOpensNothingAndSaysNothing)
 {

@@ -2,6 +2,7 @@
 // another client plays into Zembrak through the source menu, the output seam
 // receives what it sent in order, the keys show what it holds, and it goes
 // away holding a chord; and a flood of messages leaves the window answering.
+#include "doubles/jackbridge.h"
 #include "doubles/jackmidisender.h"
 #include "doubles/jackpeer.h"
 #include "midi/rtmidiinputs.h"
@@ -78,6 +79,21 @@ bool connectFromMenu(FrmPiano& w, const QString& source)
     }
     menu->hide();
     return false;
+}
+
+// The source menu's entries as the user sees them, "[x] name" when ticked.
+QStringList menuEntries(FrmPiano& w)
+{
+    const QPoint at = w.lblDevice->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.lblDevice->mapToGlobal(at));
+    QApplication::sendEvent(w.lblDevice, &event);
+    QStringList entries;
+    if (QMenu* menu = w.mnuMidiSources) {
+        for (QAction* action : menu->actions())
+            entries << (action->isChecked() ? "[x] " : "[ ] ") + action->text();
+        menu->hide();
+    }
+    return entries;
 }
 
 std::vector<std::uint32_t> since(const std::vector<std::uint32_t>& all, std::size_t from)
@@ -226,6 +242,58 @@ private slots:
             QCOMPARE(held, 0);
         QVERIFY(waitUntil([&] { return greyKeys(*h.window).isEmpty(); }));
         QVERIFY(h.window->midiInputRouter().snapshot().keysHeld.none());
+    }
+
+    // PipeWire's JACK bridge showing a keyboard and Midi Through: the menu
+    // lists the keyboard once, ticked, since it is connected by itself;
+    // undone by a patchbay, the tick goes within a second; the server ends
+    // while a chord is held: the output gets the note-offs, the keys let go.
+    void bridgedKeyboardOnceTickedAndReleasedWhenTheServerGoes()
+    {
+        std::string error;
+        auto bridge = std::make_unique<JackBridge>("Midi-Bridge", error);
+        QVERIFY2(error.empty(), error.c_str());
+        const std::string keystation = "Keystation 49:(capture_0) Keystation 49 MIDI 1";
+        const std::string keystationPort = bridge->add(keystation);
+        bridge->add("Midi Through:(capture_0) Midi Through Port-0");
+        RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms, [](const std::string&) {});
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        QCOMPARE(menuEntries(*h.window), QStringList{"[x] Keystation 49:Keystation 49 MIDI 1"});
+
+        // A patchbay undoes it: no tick within a second; the menu connects it again.
+        jack_status_t status{};
+        jack_client_t* patchbay = jack_client_open("patchbay", JackNoStartServer, &status);
+        QVERIFY(patchbay);
+        const char** others = jack_port_get_all_connections(patchbay, jack_port_by_name(patchbay, keystationPort.c_str()));
+        QVERIFY(others && others[0] && !others[1]);
+        QCOMPARE(jack_disconnect(patchbay, keystationPort.c_str(), others[0]), 0);
+        jack_free(others);
+        jack_client_close(patchbay);
+        QVERIFY(waitUntil([&] { return menuEntries(*h.window) == QStringList{"[ ] Keystation 49:Keystation 49 MIDI 1"}; },
+                          1000));
+        QVERIFY(connectFromMenu(*h.window, QStringLiteral("Keystation 49:Keystation 49 MIDI 1")));
+        QVERIFY2(h.boxes.shown.empty(), h.boxes.shown.empty() ? "" : h.boxes.shown[0].informative.c_str());
+        QCOMPARE(menuEntries(*h.window), QStringList{"[x] Keystation 49:Keystation 49 MIDI 1"});
+
+        QVERIFY(waitUntil([&] {
+            bridge->send(keystation, {0xBF, 7, 100});
+            return h.midi.sentCount() > 0;
+        }));
+        QTest::qWait(50);
+        h.midi.clear();
+        for (std::uint8_t note : {48, 52, 55})
+            bridge->send(keystation, {0x90, note, 100});
+        QVERIFY(waitUntil([&] { return greyKeys(*h.window) == QList<int>{48, 52, 55}; }));
+        bridge.reset();
+        peer->stopDump();
+        peer->stopServer();
+        QVERIFY(waitUntil([&] { return h.midi.delivered().size() >= 6; }, 1000));
+        auto offs = since(h.midi.delivered(), 3);
+        std::sort(offs.begin(), offs.end());
+        QCOMPARE(offs, (std::vector<std::uint32_t>{0x3080, 0x3480, 0x3780}));
+        QVERIFY(waitUntil([&] { return greyKeys(*h.window).isEmpty(); }));
+        QVERIFY(h.boxes.shown.empty());
     }
 
 private:
