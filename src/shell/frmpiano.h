@@ -43,6 +43,7 @@ class QTimer;
 namespace zembrak {
 
 class EventLabel;
+class FluidSynthEngine;
 class ImageWidget;
 class Recorder;
 class WindowPlayback;
@@ -62,6 +63,7 @@ struct Services {
     std::function<void()> endProgram;  // ends the process at once
     Sequencer* sequencer = nullptr;     // plays the demo song
     MidiInputPorts* midiInputs = nullptr;  // MIDI keyboards and other sources; none: no input
+    FluidSynthEngine* synthesiser = nullptr;  // told when the window is active; none: not told
 };
 
 // The main window. Handlers carry the names of the controls and events they
@@ -227,6 +229,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     // KeyboardSurface
@@ -315,6 +318,14 @@ private:
     void showDeviceChecks();
     std::unique_ptr<Form1> m_form1;
     DeviceMenu m_deviceMenu;
+
+    // ---- The synthesiser's sound output: awake while the window is in
+    // use, and news of its server in the window's title.
+    void watchSoundOutput();
+    void unwatchSoundOutput();
+    void showSoundOutputNews();
+    QTimer* m_soundNewsTimer = nullptr;
+    std::uint64_t m_shownSoundNews = 0;
 
     // ---- MIDI input
     void midiInputChanged();  // on the GUI thread, after an input thread's note
