@@ -131,6 +131,13 @@ bool FluidSynthEngine::createSynth()
     fluid_settings_setnum(m_settings, "synth.gain", 0.5);
     fluid_settings_setnum(m_settings, "synth.sample-rate",
                           m_pipewire ? m_pipewire->graphRate() : m_config.sampleRate);
+    // A MIDI file player on the synthesiser (the demo song) keeps time by
+    // the system's clock in a thread of its own: on the default sample clock
+    // it would run inside the render, where its program changes load
+    // samples and its first cycle takes many times the cycle's budget.
+    // Rendering offline sets the sample clock again.
+    if (!m_config.renderOnly)
+        fluid_settings_setstr(m_settings, "player.timing-source", "system");
     fluid_settings_setint(m_settings, "audio.period-size", m_config.periodSize);
     fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
     // Without it FluidSynth's JACK output sits unconnected, and silent.
