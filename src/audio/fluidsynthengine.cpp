@@ -150,10 +150,14 @@ Room roomFromKey(const std::string& key)
 
 FluidSynthEngine::FluidSynthEngine() : FluidSynthEngine(Config{}) {}
 
-FluidSynthEngine::FluidSynthEngine(Config config) : m_config(std::move(config)) {}
+FluidSynthEngine::FluidSynthEngine(Config config)
+    : m_config(std::move(config)), m_policy(m_config.clock ? *m_config.clock : m_steadyClock, m_config.awake)
+{
+}
 
 FluidSynthEngine::~FluidSynthEngine()
 {
+    stopAttention();
     // The outputs' threads render from the synth: stop them first.
     m_pipewire.reset();
     m_pulse.reset();
@@ -174,8 +178,15 @@ bool FluidSynthEngine::isStarted() const
 
 bool FluidSynthEngine::start()
 {
-    if (isStarted())
+    if (isStarted()) {
+        // Chosen again while the server is gone: try it now rather than at
+        // the next retry.
+        if (m_pulse)
+            m_pulse->reconnectNow();
+        if (m_pipewireStarted)
+            m_pipewire->reconnectNow();
         return true;
+    }
     installLibraryLog();
     m_error.clear();
     m_errorDetails.clear();
@@ -212,6 +223,13 @@ bool FluidSynthEngine::createSynth()
     fluid_settings_setnum(m_settings, "synth.gain", 0.5);
     fluid_settings_setnum(m_settings, "synth.sample-rate",
                           m_pipewire ? m_pipewire->graphRate() : m_config.sampleRate);
+    // A MIDI file player on the synthesiser (the demo song) keeps time by
+    // the system's clock in a thread of its own: on the default sample clock
+    // it would run inside the render, where its program changes load
+    // samples and its first cycle takes many times the cycle's budget.
+    // Rendering offline sets the sample clock again.
+    if (!m_config.renderOnly)
+        fluid_settings_setstr(m_settings, "player.timing-source", "system");
     fluid_settings_setint(m_settings, "audio.period-size", m_config.periodSize);
     fluid_settings_setint(m_settings, "audio.periods", m_config.periods);
     // Without it FluidSynth's JACK output sits unconnected, and silent.
@@ -366,6 +384,7 @@ void FluidSynthEngine::connectPipeWire()
     PipeWireOutput::Settings settings;
     settings.latencyFrames = m_config.pipewireLatencyFrames;
     settings.restAfterSeconds = m_config.restAfterSeconds;
+    settings.onConnectionChange = [this] { attentionChanged(); };
     m_pipewireReason.clear();
     m_pipewire = PipeWireOutput::connect(settings, m_pipewireReason);
 }
@@ -389,6 +408,7 @@ bool FluidSynthEngine::openAudioDriver()
                 m_pipewireStarted = true;
                 m_pipewire->keepRendering(m_keepRendering);
                 m_driverName = name;
+                startAttention();
                 return true;
             }
             m_pipewire.reset();
@@ -401,12 +421,15 @@ bool FluidSynthEngine::openAudioDriver()
             settings.requestFrames = m_config.pulseRequestFrames;
             settings.bufferFrames = m_config.pulseBufferFrames;
             settings.restAfterSeconds = m_config.restAfterSeconds;
+            settings.connectSeconds = m_config.serverWaitSeconds;
+            settings.onConnectionChange = [this] { attentionChanged(); };
             fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
             std::string reason;
             m_pulse = PulseOutput::open(m_synth, settings, reason);
             if (m_pulse) {
                 m_pulse->keepRendering(m_keepRendering);
                 m_driverName = name;
+                startAttention();
                 return true;
             }
             reasons.push_back(reason);
@@ -441,6 +464,18 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
     const int channel = message.status() & 0x0F;
     const int d1 = message.data1();
     const int d2 = message.data2();
+    const int kind = message.status() & 0xF0;
+    if (kind == 0x80 || kind == 0x90) {
+        {
+            const std::lock_guard lock(m_attentionMutex);
+            m_policy.notePlayed();
+            ++m_attentionChanges;
+        }
+        m_attentionWake.notify_one();
+        // Not kept for the server's return, where they would all start at once.
+        if (kind == 0x90 && d2 > 0 && !outputConnected())
+            return;
+    }
     // FluidSynth itself treats a note-on with velocity 0 as a release.
     switch (message.status() & 0xF0) {
     case 0x80: fluid_synth_noteoff(m_synth, channel, d1); break;
@@ -463,11 +498,167 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
 
 void FluidSynthEngine::keepRendering(bool on)
 {
+    {
+        const std::lock_guard lock(m_attentionMutex);
+        if (!on && m_keepRendering)
+            m_policy.notePlayed();  // the song's last note was just now
+        m_policy.holdAwake(on);
+        ++m_attentionChanges;
+    }
+    m_attentionWake.notify_one();
     m_keepRendering = on;
     if (m_pipewireStarted)
         m_pipewire->keepRendering(on);
     if (m_pulse)
         m_pulse->keepRendering(on);
+}
+
+void FluidSynthEngine::windowActive(bool active)
+{
+    {
+        const std::lock_guard lock(m_attentionMutex);
+        m_policy.setWindowActive(active);
+        ++m_attentionChanges;
+    }
+    m_attentionWake.notify_one();
+}
+
+void FluidSynthEngine::mouseEntered()
+{
+    {
+        const std::lock_guard lock(m_attentionMutex);
+        m_policy.mouseEntered();
+        ++m_attentionChanges;
+    }
+    m_attentionWake.notify_one();
+}
+
+void FluidSynthEngine::setNewsListener(std::function<void()> listener)
+{
+    const std::lock_guard lock(m_attentionMutex);
+    m_newsListener = std::move(listener);
+}
+
+bool FluidSynthEngine::outputAwake() const
+{
+    const std::lock_guard lock(m_attentionMutex);
+    return m_outputAwake;
+}
+
+bool FluidSynthEngine::outputConnected() const
+{
+    if (m_pipewireStarted)
+        return m_pipewire->isConnected();
+    if (m_pulse)
+        return m_pulse->isConnected();
+    return true;
+}
+
+FluidSynthEngine::OutputNews FluidSynthEngine::outputNews() const
+{
+    const std::lock_guard lock(m_attentionMutex);
+    return m_news;
+}
+
+std::uint64_t FluidSynthEngine::outputFramesWritten() const
+{
+    if (m_pipewireStarted)
+        return m_pipewire->framesWritten();
+    return m_pulse ? m_pulse->framesWritten() : 0;
+}
+
+std::uint64_t FluidSynthEngine::outputFramesSynthesised() const
+{
+    if (m_pipewireStarted)
+        return m_pipewire->framesSynthesised();
+    return m_pulse ? m_pulse->framesSynthesised() : 0;
+}
+
+int FluidSynthEngine::outputUnderflows() const
+{
+    return m_pulse ? m_pulse->underflows() : 0;
+}
+
+// From the outputs' connection threads.
+void FluidSynthEngine::attentionChanged()
+{
+    {
+        const std::lock_guard lock(m_attentionMutex);
+        ++m_attentionChanges;
+    }
+    m_attentionWake.notify_one();
+}
+
+void FluidSynthEngine::setOutputAwake(bool awake)
+{
+    if (m_pipewireStarted)
+        m_pipewire->setAwake(awake);
+    if (m_pulse)
+        m_pulse->setAwake(awake);
+}
+
+void FluidSynthEngine::startAttention()
+{
+    if (m_attention.joinable())
+        return;
+    m_attentionStopping = false;
+    m_attention = std::thread([this] { attend(); });
+}
+
+void FluidSynthEngine::stopAttention()
+{
+    if (!m_attention.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_attentionMutex);
+        m_attentionStopping = true;
+    }
+    m_attentionWake.notify_one();
+    m_attention.join();
+}
+
+// Sleeps until the policy's answer can change by time alone, or something
+// happened (a note, the window, the connection), and passes the answer on.
+void FluidSynthEngine::attend()
+{
+    std::unique_lock lock(m_attentionMutex);
+    bool applied = false;
+    bool first = true;
+    bool connected = true;
+    while (!m_attentionStopping) {
+        const std::uint64_t changes = m_attentionChanges;
+        const bool awake = m_policy.awake();
+        if (first || awake != applied) {
+            first = false;
+            applied = awake;
+            m_outputAwake = awake;
+            lock.unlock();
+            setOutputAwake(awake);
+            lock.lock();
+        }
+        if (const bool now = outputConnected(); now != connected) {
+            connected = now;
+            m_news.number += 1;
+            m_news.text = connected ? kServerBack : kServerLost;
+            if (m_newsListener)
+                m_newsListener();
+            if (!connected) {
+                // Held notes would sound on when the server is back, and the
+                // note-offs may be lost meanwhile: silence them now.
+                lock.unlock();
+                fluid_synth_all_sounds_off(m_synth, -1);
+                lock.lock();
+            }
+        }
+        if (m_attentionChanges != changes)
+            continue;
+        const double until = m_policy.secondsUntilChange();
+        const auto changed = [&] { return m_attentionStopping || m_attentionChanges != changes; };
+        if (until < 0)
+            m_attentionWake.wait(lock, changed);
+        else
+            m_attentionWake.wait_for(lock, std::chrono::duration<double>(until + 0.001), changed);
+    }
 }
 
 void FluidSynthEngine::allNotesOff()

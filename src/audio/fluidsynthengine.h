@@ -2,6 +2,7 @@
 // SoundFont, and the choice of audio output it plays through.
 #pragma once
 
+#include "audio/awakepolicy.h"
 #include "audio/pipewireoutput.h"
 #include "audio/pulseoutput.h"
 #include "audio/synthesisersound.h"
@@ -10,9 +11,13 @@
 #include <fluidsynth.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zembrak {
@@ -72,12 +77,20 @@ public:
         // the margin against a late thread.
         int pulseRequestFrames = 256;
         int pulseBufferFrames = 512;
-        // After this long in silence the PipeWire and PulseAudio outputs stop
-        // rendering until the next message (0: never). Resting, the whole
-        // program takes about 0.1 % of a core. On PulseAudio the first note
-        // after a pause is heard sooner than one among others (about 2 ms at
-        // the sink): the server mixes the end of an underrun at once.
+        // After this long in silence the PipeWire and PulseAudio outputs skip
+        // the synthesiser until the next message, writing silence that costs
+        // nothing (0: never). When the awake policy lets them, they then rest:
+        // the stream idle (corked, inactive), nothing rendered, and the server
+        // free to suspend the card. Resting, the whole program takes about
+        // 0.1 % of a core.
         double restAfterSeconds = 0.5;
+        // How long the stream stays awake after the last note, and while the
+        // window is active with nothing played (AwakePolicy).
+        AwakePolicy::Durations awake;
+        // The clock the awake policy reads; null: the machine's steady clock.
+        const MonotonicClock* clock = nullptr;
+        // The longest the PulseAudio output waits for a server to answer.
+        double serverWaitSeconds = 5;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
         // period-size as its buffer: 2 x 8 ms.
@@ -120,6 +133,36 @@ public:
     {
         return (m_pipewireStarted && m_pipewire->isResting()) || (m_pulse && m_pulse->isResting());
     }
+    // What the window tells: it became active or inactive, the mouse came
+    // into it. With the notes sent, these decide whether the output keeps
+    // the sound card awake (AwakePolicy).
+    void windowActive(bool active);
+    void mouseEntered();
+    // Whether the output was last told to keep its stream running.
+    bool outputAwake() const;
+    // False while the PipeWire or PulseAudio server is gone and the output
+    // waits for it (note-ons are dropped meanwhile); true otherwise.
+    bool outputConnected() const;
+    // What to tell the user about the output, numbered so that each is said
+    // once: empty at first, then that the server went away, that sound is
+    // back, and so on.
+    struct OutputNews {
+        std::uint64_t number = 0;
+        std::string text;
+    };
+    OutputNews outputNews() const;
+    // Called (from another thread, and must not block) when there is news;
+    // an empty function stops the calls.
+    void setNewsListener(std::function<void()> listener);
+    static constexpr const char* kServerLost = "The sound server went away: reconnecting";
+    static constexpr const char* kServerBack = "Sound is back";
+    // Frames the PipeWire or PulseAudio output handed to its server, those
+    // the synthesiser rendered, and the underflows the server reported: for
+    // measurements. 0 on other outputs.
+    std::uint64_t outputFramesWritten() const;
+    std::uint64_t outputFramesSynthesised() const;
+    int outputUnderflows() const;
+
     // Releases every sounding note on every channel.
     void allNotesOff();
     // Back to the state of a freshly started synthesiser: every channel on its
@@ -156,6 +199,11 @@ private:
     bool wantsPipeWire() const;
     void connectPipeWire();
     void fail(std::string reason, std::uint64_t logMark);
+    void startAttention();
+    void stopAttention();
+    void attend();
+    void attentionChanged();
+    void setOutputAwake(bool awake);
 
     Config m_config;
     fluid_settings_t* m_settings = nullptr;
@@ -176,6 +224,21 @@ private:
     bool m_keepRendering = false;
     std::string m_error;
     std::vector<std::string> m_errorDetails;
+
+    // The awake policy and what follows from it, in a thread of their own
+    // that sleeps until the policy's answer or the connection changes. The
+    // lock is taken by the threads that send messages and by the outputs'
+    // connection threads, never by a render.
+    SteadyClock m_steadyClock;
+    mutable std::mutex m_attentionMutex;
+    std::condition_variable m_attentionWake;
+    AwakePolicy m_policy;
+    std::uint64_t m_attentionChanges = 0;
+    bool m_attentionStopping = false;
+    bool m_outputAwake = true;
+    OutputNews m_news;
+    std::function<void()> m_newsListener;
+    std::thread m_attention;
 };
 
 } // namespace zembrak

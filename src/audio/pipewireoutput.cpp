@@ -64,6 +64,16 @@ struct PipeWireCallbacks {
         auto* output = static_cast<PipeWireOutput*>(self);
         if (id == PW_ID_CORE && seq == output->m_syncSeq) {
             output->m_synced = true;
+            // Coming back: the core has told its graph's rate by now, and the
+            // stream asks for its cycle at that rate.
+            if (output->m_streamPending) {
+                output->m_streamPending = false;
+                std::string ignored;
+                if (!output->createStream(ignored)) {
+                    output->dropConnection();
+                    output->scheduleReconnect();
+                }
+            }
             pw_thread_loop_signal(output->m_loop, false);
         }
     }
@@ -77,7 +87,8 @@ struct PipeWireCallbacks {
         output->m_coreFailed = true;
         if (output->m_streamError.empty())
             output->m_streamError = std::string("PipeWire: ") + (message && *message ? message : spa_strerror(res));
-        output->m_connected.store(false);
+        output->m_streamPending = false;
+        output->connectionChanged(false);
         output->scheduleReconnect();
         pw_thread_loop_signal(output->m_loop, false);
     }
@@ -88,10 +99,10 @@ struct PipeWireCallbacks {
         output->m_streamState = state;
         if (state == PW_STREAM_STATE_ERROR) {
             output->m_streamError = std::string("PipeWire: ") + (error ? error : "the stream failed");
-            output->m_connected.store(false);
+            output->connectionChanged(false);
             output->scheduleReconnect();
         } else if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING) {
-            output->m_connected.store(true);
+            output->connectionChanged(true);
         }
         pw_thread_loop_signal(output->m_loop, false);
     }
@@ -124,13 +135,20 @@ struct PipeWireCallbacks {
     static void reconnectTimer(void* self, uint64_t)
     {
         auto* output = static_cast<PipeWireOutput*>(self);
+        if (output->m_streamPending)
+            return;  // an attempt is under way
         output->dropConnection();
         std::string ignored;
-        if (!output->connectCore(ignored) || !output->createStream(ignored))
+        if (!output->connectCore(ignored)) {
             output->dropConnection();
-        else
-            pw_loop_update_timer(pw_thread_loop_get_loop(output->m_loop), output->m_reconnectTimer, nullptr,
-                                 nullptr, false);  // the stream's state tells the rest
+            return;
+        }
+        // The stream is made once the core has answered (with its rate); the
+        // stream's state tells the rest.
+        output->m_streamPending = true;
+        output->m_syncSeq = pw_core_sync(output->m_core, PW_ID_CORE, 0);
+        pw_loop_update_timer(pw_thread_loop_get_loop(output->m_loop), output->m_reconnectTimer, nullptr, nullptr,
+                             false);
     }
 };
 
@@ -242,7 +260,10 @@ bool PipeWireOutput::createStream(std::string& error)
     pw_properties* properties = pw_properties_new(
         PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Music",
         PW_KEY_APP_NAME, m_settings.name.c_str(), PW_KEY_NODE_NAME, m_settings.name.c_str(), nullptr);
-    pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", m_settings.latencyFrames, rate);
+    // The cycle in the graph's frames: asked at another rate, the graph
+    // converts it and rounds the result down to a power of two.
+    pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", m_settings.latencyFrames,
+                       static_cast<std::uint32_t>(std::lround(m_graphRate)));
     m_streamState = PW_STREAM_STATE_UNCONNECTED;
     m_stream = pw_stream_new(m_core, "Built-in synthesiser", properties);
     if (!m_stream) {
@@ -304,6 +325,14 @@ bool PipeWireOutput::waitFor(const std::function<bool()>& done, double seconds)
     return true;
 }
 
+// In the loop thread: tells the owner of a loss, or of a return after one.
+void PipeWireOutput::connectionChanged(bool connected)
+{
+    const bool was = m_connected.exchange(connected);
+    if (was != connected && m_synth.load() && m_settings.onConnectionChange)
+        m_settings.onConnectionChange();
+}
+
 // In the loop thread: try the daemon again until one answers.
 void PipeWireOutput::scheduleReconnect()
 {
@@ -350,6 +379,28 @@ void PipeWireOutput::wake()
         pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
 }
 
+void PipeWireOutput::setAwake(bool awake)
+{
+    m_awake.store(awake);
+    if (awake && m_resting.exchange(false))
+        pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
+}
+
+void PipeWireOutput::reconnectNow()
+{
+    if (m_connected.load() || !m_synth.load())
+        return;
+    pw_thread_loop_lock(m_loop);
+    if (!m_connected.load() && !m_streamPending) {
+        timespec soon{0, 1};
+        timespec interval{};
+        interval.tv_nsec = static_cast<long>(m_settings.reconnectSeconds * 1e9) % 1000000000;
+        interval.tv_sec = static_cast<time_t>(m_settings.reconnectSeconds);
+        pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_reconnectTimer, &soon, &interval, false);
+    }
+    pw_thread_loop_unlock(m_loop);
+}
+
 void PipeWireOutput::keepRendering(bool on)
 {
     m_keepRendering.store(on);
@@ -389,13 +440,18 @@ void PipeWireOutput::process()
     }
 
     const std::uint64_t changesBefore = m_changes.load();
-    const bool resting = m_resting.load();
-    if (m_wasResting && !resting)
+    if (changesBefore != m_seenChanges) {
+        // Something was sent: the synthesiser may sound again.
+        m_seenChanges = changesBefore;
         m_silentFrames = 0;
-    m_wasResting = resting;
+    }
+    const bool resting = m_resting.load();
+    const double restAfterFrames = m_settings.restAfterSeconds * m_sampleRate;
+    const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
     fluid_synth_t* synth = m_synth.load();
-    if (resting || !synth) {
-        // Until the loop thread has made the stream inactive.
+    if (resting || !synth || (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames)) {
+        // Quiet, or resting until the loop thread has made the stream
+        // inactive: silence without the synthesiser.
         std::memset(samples, 0, static_cast<std::size_t>(frames) * kFrameBytes);
     } else {
         fluid_synth_write_float(synth, static_cast<int>(frames), samples, 0, 2, samples, 1, 2);
@@ -403,24 +459,22 @@ void PipeWireOutput::process()
         for (std::uint32_t i = 0; i < kChannels * frames; ++i)
             peak = std::max(peak, std::fabs(samples[i]));
         m_silentFrames = peak < kSilence ? m_silentFrames + frames : 0;
+        m_framesSynthesised.fetch_add(frames, std::memory_order_relaxed);
     }
     data.chunk->offset = 0;
     data.chunk->stride = static_cast<std::int32_t>(kFrameBytes);
     data.chunk->size = frames * kFrameBytes;
     pw_stream_queue_buffer(stream, buffer);
+    m_framesWritten.fetch_add(frames, std::memory_order_relaxed);
 
-    const double restAfterFrames = m_settings.restAfterSeconds * m_sampleRate;
-    if (resting || restAfterFrames <= 0 || static_cast<double>(m_silentFrames) < restAfterFrames ||
-        m_keepRendering.load())
+    if (resting || keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())
         return;
     m_resting.store(true);
     // A change that came while this audio was rendered may not be in it.
-    if (m_changes.load() != changesBefore || m_keepRendering.load()) {
+    if (m_changes.load() != changesBefore || m_keepRendering.load() || m_awake.load()) {
         m_resting.store(false);
-        m_silentFrames = 0;
         return;
     }
-    m_wasResting = true;
     pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_restEvent);
 }
 

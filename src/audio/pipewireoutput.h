@@ -29,11 +29,15 @@ namespace zembrak {
 // small cycle (node.latency); the graph takes the smallest any of its nodes
 // asks for.
 //
-// In silence the output rests like the PulseAudio one: the stream is made
-// inactive, so the graph stops calling it and the program does not wake at
-// all; the next message makes it active again. If the daemon goes away, the
-// output connects again as soon as one answers, at the same rate; the
-// synthesiser keeps its state meanwhile.
+// In silence the output is quiet like the PulseAudio one: the stream runs on
+// silence written without the synthesiser, keeping the card awake. Told it
+// need not be awake (setAwake(false)), the quiet output rests: the stream is
+// made inactive, so the graph stops calling it, the daemon may suspend the
+// card and the program does not wake at all; the next message or
+// setAwake(true) makes it active again. If the daemon goes away, the output
+// says so through Settings::onConnectionChange and connects again as soon as
+// one answers, asking for its cycle at the new graph's rate; the synthesiser
+// keeps its state meanwhile.
 //
 // Opening comes in two steps so that the synthesiser can be made at the
 // graph's rate: connect() reaches the daemon and learns the rate, start()
@@ -43,12 +47,16 @@ public:
     struct Settings {
         // Asked-for cycle in frames at the graph's rate (node.latency).
         int latencyFrames = 256;
-        // Silence (nothing above -100 dBFS) lasting this long lets the output
-        // rest until the next message; 0 never rests.
+        // Silence (nothing above -100 dBFS) lasting this long makes the output
+        // quiet: it skips the synthesiser, and rests when not awake. 0:
+        // always renders.
         double restAfterSeconds = 0.5;
         // After the daemon went away, how often to try it again.
         double reconnectSeconds = 0.25;
         std::string name = "Zembrak";
+        // Called in the loop thread when the connection is lost or is back
+        // after a loss; it must not block. isConnected() tells which.
+        std::function<void()> onConnectionChange;
     };
 
     // Connects to the daemon (PIPEWIRE_REMOTE, in PIPEWIRE_RUNTIME_DIR or
@@ -72,8 +80,16 @@ public:
     // While set, the output renders even in silence: something that runs on
     // the synthesiser's own clock (a MIDI file player) needs it to.
     void keepRendering(bool on);
-    // Resting: silent, and not rendering until woken.
+    // Whether the stream should keep running in silence (the card awake).
+    void setAwake(bool awake);
+    // Resting: the stream inactive, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
+    // Tries the daemon again at once if the connection is lost. Never waits.
+    void reconnectNow();
+    // Frames handed to the graph, and of those the ones the synthesiser
+    // rendered (the rest were silence written without it).
+    std::uint64_t framesWritten() const { return m_framesWritten.load(); }
+    std::uint64_t framesSynthesised() const { return m_framesSynthesised.load(); }
     // Connected to a daemon with the stream in place (false while it is gone
     // and the output waits for it to come back).
     bool isConnected() const { return m_connected.load(); }
@@ -93,6 +109,7 @@ private:
 
     void process();
     void scheduleReconnect();
+    void connectionChanged(bool connected);
     friend struct PipeWireCallbacks;
 
     Settings m_settings;
@@ -113,6 +130,7 @@ private:
     spa_source* m_reconnectTimer = nullptr;
     int m_syncSeq = -1;
     bool m_synced = false;
+    bool m_streamPending = false;  // reconnecting: the stream follows the core's answer
     bool m_coreFailed = false;
     int m_streamState = 0;
     std::string m_streamError;
@@ -123,15 +141,18 @@ private:
     std::atomic<double> m_cycleRate{0};
 
     // Shared between the data thread and the threads that change the
-    // synthesiser: a change counts up m_changes and then looks at m_resting;
-    // the data thread sets m_resting and then looks at m_changes again, so one
-    // of the two always sees the other.
+    // synthesiser: a change counts up m_changes (or sets m_awake) and then
+    // looks at m_resting; the data thread sets m_resting and then looks at
+    // m_changes and m_awake again, so one of the two always sees the other.
     std::atomic<std::uint64_t> m_changes{0};
     std::atomic<bool> m_resting{false};
     std::atomic<bool> m_keepRendering{false};
+    std::atomic<bool> m_awake{true};
+    std::atomic<std::uint64_t> m_framesWritten{0};
+    std::atomic<std::uint64_t> m_framesSynthesised{0};
     // Data thread only.
     long m_silentFrames = 0;
-    bool m_wasResting = false;
+    std::uint64_t m_seenChanges = 0;
     bool m_threadPrepared = false;
 };
 

@@ -1,5 +1,6 @@
 // PulseOutput: the connection and its stream in a threaded main loop,
-// rendering each of the server's requests at once, resting and waking.
+// rendering each of the server's requests at once, quiet, resting and waking,
+// and connecting again when the server comes back.
 #include "audio/pulseoutput.h"
 
 #include <pulse/context.h>
@@ -8,11 +9,14 @@
 #include <pulse/proplist.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <sched.h>
+#include <sys/time.h>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -26,14 +30,58 @@ constexpr std::size_t kFrameBytes = 2 * sizeof(float);
 // -100 dBFS: below the last bit of 16-bit audio.
 constexpr float kSilence = 1e-5f;
 
+timeval inSeconds(double seconds)
+{
+    timeval when{};
+    gettimeofday(&when, nullptr);
+    pa_timeval_add(&when, static_cast<pa_usec_t>(std::max(0.0, seconds) * PA_USEC_PER_SEC));
+    return when;
+}
+
+std::string reasonOf(pa_context* context)
+{
+    return std::string("PulseAudio: ") + pa_strerror(context ? pa_context_errno(context) : PA_ERR_UNKNOWN);
+}
+
 } // namespace
 
-PulseOutput::PulseOutput(fluid_synth_t* synth, const Settings& settings) : m_synth(synth), m_settings(settings) {}
+PulseOutput::PulseOutput(fluid_synth_t* synth, const Settings& settings)
+    : m_synth(synth), m_settings(settings), m_retryWait(settings.reconnectSeconds)
+{
+}
 
 std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Settings& settings, std::string& error)
 {
     std::unique_ptr<PulseOutput> output(new PulseOutput(synth, settings));
-    if (!output->connect(error))
+    output->m_mainloop = pa_threaded_mainloop_new();
+    if (!output->m_mainloop) {
+        error = "PulseAudio: out of memory";
+        return nullptr;
+    }
+    output->m_api = pa_threaded_mainloop_get_api(output->m_mainloop);
+    if (pa_threaded_mainloop_start(output->m_mainloop) < 0) {
+        error = "PulseAudio: the connection's thread could not be started";
+        return nullptr;
+    }
+    pa_threaded_mainloop_lock(output->m_mainloop);
+    bool ok = output->beginConnect(error);
+    if (ok) {
+        // The loop's lock is let go while waiting: the connection's thread
+        // runs the callbacks that end the wait, or the deadline does.
+        const timeval deadline = inSeconds(settings.connectSeconds);
+        pa_time_event* timer = output->m_api->time_new(output->m_api, &deadline, onOpenDeadline, output.get());
+        while (!output->m_connected.load() && !output->m_failed && !output->m_timedOut)
+            pa_threaded_mainloop_wait(output->m_mainloop);
+        if (timer)
+            output->m_api->time_free(timer);
+        ok = output->m_connected.load();
+        if (!ok)
+            error = output->m_failed ? output->m_error : "PulseAudio: the server did not answer in time";
+    }
+    if (ok)
+        output->m_opened = true;
+    pa_threaded_mainloop_unlock(output->m_mainloop);
+    if (!ok)
         return nullptr;
     return output;
 }
@@ -43,69 +91,49 @@ PulseOutput::~PulseOutput()
     // Stopping joins the connection's thread: no callback runs after it.
     if (m_mainloop)
         pa_threaded_mainloop_stop(m_mainloop);
-    if (m_stream) {
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
-    }
-    if (m_context) {
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-    }
+    if (m_retryTimer)
+        m_api->time_free(m_retryTimer);
+    tearDown();
     if (m_mainloop)
         pa_threaded_mainloop_free(m_mainloop);
 }
 
-bool PulseOutput::connect(std::string& error)
+// With the loop locked, or in its thread: a context, connecting; the rest
+// follows in the state callbacks.
+bool PulseOutput::beginConnect(std::string& error)
 {
-    m_mainloop = pa_threaded_mainloop_new();
-    if (!m_mainloop) {
-        error = "PulseAudio: out of memory";
-        return false;
-    }
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, m_settings.name.c_str());
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_mainloop), m_settings.name.c_str(),
-                                             properties);
+    m_context = pa_context_new_with_proplist(m_api, m_settings.name.c_str(), properties);
+    pa_proplist_free(properties);
     if (!m_context) {
-        pa_proplist_free(properties);
         error = "PulseAudio: out of memory";
         return false;
     }
     pa_context_set_state_callback(m_context, onContextState, this);
-
-    pa_threaded_mainloop_lock(m_mainloop);
-    const auto unlockAnd = [this](bool result) {
-        pa_threaded_mainloop_unlock(m_mainloop);
-        return result;
-    };
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0 ||
-        pa_threaded_mainloop_start(m_mainloop) < 0) {
-        error = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
-        pa_proplist_free(properties);
-        return unlockAnd(false);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        error = reasonOf(m_context);
+        return false;
     }
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(m_context);
-        if (state == PA_CONTEXT_READY)
-            break;
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            error = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
-            pa_proplist_free(properties);
-            return unlockAnd(false);
-        }
-        pa_threaded_mainloop_wait(m_mainloop);
-    }
+    return true;
+}
 
+// In the output's thread, once the context is ready.
+bool PulseOutput::createStream(std::string& error)
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
     const pa_sample_spec sampleFormat{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(m_settings.sampleRate), 2};
     m_stream = pa_stream_new_with_proplist(m_context, "Built-in synthesiser", &sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     if (!m_stream) {
-        error = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
-        return unlockAnd(false);
+        error = reasonOf(m_context);
+        return false;
     }
     pa_stream_set_state_callback(m_stream, onStreamState, this);
     pa_stream_set_write_callback(m_stream, onWritable, this);
+    pa_stream_set_underflow_callback(m_stream, onUnderflow, this);
 
     // The server splits the asked-for latency between its own buffer and
     // ours; it asks for more audio whenever a request's worth has been played.
@@ -116,75 +144,195 @@ bool PulseOutput::connect(std::string& error)
     attributes.minreq = static_cast<std::uint32_t>(m_settings.requestFrames * kFrameBytes);
     attributes.prebuf = attributes.minreq;
     attributes.fragsize = static_cast<std::uint32_t>(-1);
+    // A fresh stream plays: whether it may rest is decided as it renders.
+    m_resting.store(false);
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
-        error = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
-        return unlockAnd(false);
+        error = reasonOf(m_context);
+        return false;
     }
-    for (;;) {
-        const pa_stream_state_t state = pa_stream_get_state(m_stream);
-        if (state == PA_STREAM_READY)
-            break;
-        if (!PA_STREAM_IS_GOOD(state)) {
-            error = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
-            return unlockAnd(false);
-        }
-        pa_threaded_mainloop_wait(m_mainloop);
-    }
-    return unlockAnd(true);
+    return true;
 }
 
-void PulseOutput::onContextState(pa_context*, void* self)
+// In the output's thread, or with it stopped.
+void PulseOutput::tearDown()
 {
-    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_mainloop, 0);
+    if (m_stream) {
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
+    }
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
 }
 
-void PulseOutput::onStreamState(pa_stream*, void* self)
+void PulseOutput::connected()
 {
-    pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_mainloop, 0);
+    const bool was = m_connected.exchange(true);
+    m_retryWait = m_settings.reconnectSeconds;
+    if (m_opened && !was && m_settings.onConnectionChange)
+        m_settings.onConnectionChange();
+    pa_threaded_mainloop_signal(m_mainloop, 0);
+}
+
+void PulseOutput::failed(std::string reason)
+{
+    m_error = std::move(reason);
+    m_failed = true;
+    const bool was = m_connected.exchange(false);
+    if (m_opened) {
+        if (was && m_settings.onConnectionChange)
+            m_settings.onConnectionChange();
+        scheduleRetry(m_retryWait);
+        m_retryWait = std::min(m_retryWait * 2, m_settings.reconnectMaxSeconds);
+    }
+    pa_threaded_mainloop_signal(m_mainloop, 0);
+}
+
+void PulseOutput::scheduleRetry(double seconds)
+{
+    const timeval when = inSeconds(seconds);
+    if (m_retryTimer)
+        m_api->time_restart(m_retryTimer, &when);
+    else
+        m_retryTimer = m_api->time_new(m_api, &when, onRetry, this);
+}
+
+void PulseOutput::onRetry(pa_mainloop_api*, pa_time_event* event, const timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    output->m_api->time_restart(event, nullptr);  // once: failures schedule the next
+    if (output->m_connected.load())
+        return;
+    output->tearDown();
+    std::string error;
+    if (!output->beginConnect(error))
+        output->failed(error);
+}
+
+void PulseOutput::onOpenDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    output->m_timedOut = true;
+    pa_threaded_mainloop_signal(output->m_mainloop, 0);
+}
+
+void PulseOutput::onContextState(pa_context* context, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (context != output->m_context)
+        return;
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY) {
+        std::string error;
+        if (!output->createStream(error))
+            output->failed(error);
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        output->failed(reasonOf(context));
+    }
+    pa_threaded_mainloop_signal(output->m_mainloop, 0);
+}
+
+void PulseOutput::onStreamState(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (stream != output->m_stream)
+        return;
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY)
+        output->connected();
+    else if (!PA_STREAM_IS_GOOD(state))
+        output->failed(reasonOf(output->m_context));
+}
+
+void PulseOutput::reconnectNow()
+{
+    if (!m_mainloop || m_connected.load())
+        return;
+    pa_threaded_mainloop_lock(m_mainloop);
+    if (m_opened && !m_connected.load()) {
+        m_retryWait = m_settings.reconnectSeconds;
+        scheduleRetry(0);
+    }
+    pa_threaded_mainloop_unlock(m_mainloop);
 }
 
 void PulseOutput::wake()
 {
     m_changes.fetch_add(1);
-    if (!m_resting.load() || !m_mainloop)
-        return;
-    const bool inOutputThread = pa_threaded_mainloop_in_thread(m_mainloop);
-    if (!inOutputThread)
-        pa_threaded_mainloop_lock(m_mainloop);
-    if (m_resting.exchange(false)) {
-        m_silentFrames = 0;
-        // Rendered in the output's thread, which has the priority and the
-        // floating-point mode for it; the call wakes that thread.
-        pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_mainloop), onWoken, this);
-    }
-    if (!inOutputThread)
-        pa_threaded_mainloop_unlock(m_mainloop);
+    resume();
 }
 
 void PulseOutput::keepRendering(bool on)
 {
     m_keepRendering.store(on);
     if (on)
-        wake();
+        resume();
+}
+
+void PulseOutput::setAwake(bool awake)
+{
+    m_awake.store(awake);
+    if (awake)
+        resume();
+}
+
+void PulseOutput::resume()
+{
+    if (!m_resting.load() || !m_mainloop)
+        return;
+    const bool inOutputThread = pa_threaded_mainloop_in_thread(m_mainloop);
+    if (!inOutputThread)
+        pa_threaded_mainloop_lock(m_mainloop);
+    // Uncorked and rendered in the output's thread, which has the priority
+    // and the floating-point mode for it; the call wakes that thread.
+    if (m_resting.exchange(false))
+        pa_mainloop_api_once(m_api, onWoken, this);
+    if (!inOutputThread)
+        pa_threaded_mainloop_unlock(m_mainloop);
+}
+
+void PulseOutput::cork(bool corked)
+{
+    if (pa_operation* operation = pa_stream_cork(m_stream, corked ? 1 : 0, nullptr, nullptr))
+        pa_operation_unref(operation);
 }
 
 void PulseOutput::onWoken(pa_mainloop_api*, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
+    if (!output->m_stream || output->m_resting.load() || pa_stream_get_state(output->m_stream) != PA_STREAM_READY)
+        return;
+    output->cork(false);
     // What the server asked for while the output rested, still unanswered.
     const size_t asked = pa_stream_writable_size(output->m_stream);
     if (asked != static_cast<size_t>(-1) && asked > 0)
-        output->render(output->m_stream, asked);
+        output->render(asked);
 }
 
 // Runs in the connection's thread, each time the server wants more audio.
 void PulseOutput::onWritable(pa_stream* stream, size_t bytes, void* self)
 {
     auto* output = static_cast<PulseOutput*>(self);
+    if (stream != output->m_stream)
+        return;
     output->prepareThread();
     if (output->m_resting.load())
         return;
-    output->render(stream, bytes);
+    output->render(bytes);
+}
+
+void PulseOutput::onUnderflow(pa_stream* stream, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    if (stream == output->m_stream && !output->m_resting.load())
+        output->m_underflows.fetch_add(1);
 }
 
 void PulseOutput::prepareThread()
@@ -208,9 +356,17 @@ void PulseOutput::prepareThread()
     }
 }
 
-void PulseOutput::render(pa_stream* stream, size_t bytes)
+void PulseOutput::render(size_t bytes)
 {
-    const std::uint64_t changesBefore = m_changes.load();
+    pa_stream* stream = m_stream;
+    const std::uint64_t changes = m_changes.load();
+    if (changes != m_seenChanges) {
+        // Something was sent: the synthesiser may sound again.
+        m_seenChanges = changes;
+        m_silentFrames = 0;
+    }
+    const double restAfterFrames = m_settings.restAfterSeconds * m_settings.sampleRate;
+    const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         size_t size = bytes;
@@ -222,27 +378,31 @@ void PulseOutput::render(pa_stream* stream, size_t bytes)
             return;
         }
         auto* samples = static_cast<float*>(data);
-        fluid_synth_write_float(m_synth, frames, samples, 0, 2, samples, 1, 2);
-        float peak = 0;
-        for (int i = 0; i < 2 * frames; ++i)
-            peak = std::max(peak, std::fabs(samples[i]));
-        if (peak < kSilence && fluid_synth_get_active_voice_count(m_synth) == 0)
-            m_silentFrames += frames;
-        else
-            m_silentFrames = 0;
+        if (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames) {
+            // Quiet: silence without the synthesiser.
+            std::memset(samples, 0, static_cast<std::size_t>(frames) * kFrameBytes);
+        } else {
+            fluid_synth_write_float(m_synth, frames, samples, 0, 2, samples, 1, 2);
+            float peak = 0;
+            for (int i = 0; i < 2 * frames; ++i)
+                peak = std::max(peak, std::fabs(samples[i]));
+            m_silentFrames = peak < kSilence ? m_silentFrames + frames : 0;
+            m_framesSynthesised.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
+        }
         if (pa_stream_write(stream, data, static_cast<size_t>(frames) * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
+        m_framesWritten.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
         bytes -= static_cast<size_t>(frames) * kFrameBytes;
     }
-    const double restAfterFrames = m_settings.restAfterSeconds * m_settings.sampleRate;
-    if (restAfterFrames <= 0 || static_cast<double>(m_silentFrames) < restAfterFrames || m_keepRendering.load())
+    if (keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())
         return;
     m_resting.store(true);
     // A change that came while this audio was rendered may not be in it.
-    if (m_changes.load() != changesBefore || m_keepRendering.load()) {
+    if (m_changes.load() != changes || m_keepRendering.load() || m_awake.load()) {
         m_resting.store(false);
-        m_silentFrames = 0;
+        return;
     }
+    cork(true);
 }
 
 } // namespace zembrak

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ struct pa_context;
 struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
+struct timeval;
 
 namespace zembrak {
 
@@ -25,11 +28,20 @@ namespace zembrak {
 // for the next render and how often the thread wakes; the buffer is the margin
 // against a thread that is late.
 //
-// When the synthesiser has been silent for a while, the output stops
-// answering: the stream runs dry and the server stops asking, so an idle
-// program does not wake hundreds of times a second. The stream stays open
-// (the sound card is not given up), and the next message wakes the output,
-// which answers at once with the audio that was asked for last.
+// Awake and quiet (silence for restAfterSeconds, nothing sent since), the
+// stream keeps running on silence that costs no rendering: the synthesiser is
+// skipped, and the card stays awake for the next note. Told it need not be
+// awake (setAwake(false)), the quiet output corks its stream, so the server
+// stops asking and may suspend the card; it rests, not rendering at all, until
+// a message or setAwake(true) uncorks it.
+//
+// If the server goes away (or the stream fails), the output says so through
+// Settings::onConnectionChange and tries again by itself, with waits growing
+// from reconnectSeconds to reconnectMaxSeconds, until one answers.
+//
+// Nothing in the render path takes a lock that another thread of the program
+// holds: the synthesiser's messages reach it through FluidSynth's own queue,
+// and the rest is atomics.
 class PulseOutput {
 public:
     struct Settings {
@@ -39,15 +51,26 @@ public:
         // Real-time priority asked for the rendering thread (SCHED_FIFO); it
         // is granted where the user may have it, and 0 asks for none.
         int realtimePriority = 60;
-        // Silence (no voice sounding, nothing above -100 dBFS) lasting this
-        // long lets the output rest until the next message; 0 never rests.
+        // Silence (nothing above -100 dBFS) lasting this long makes the output
+        // quiet: it skips the synthesiser, and corks the stream when not
+        // awake. 0: always renders.
         double restAfterSeconds = 0.5;
+        // The longest open() waits for a server.
+        double connectSeconds = 5;
+        // After the server went away: the first wait before trying again, and
+        // the longest it grows to.
+        double reconnectSeconds = 0.25;
+        double reconnectMaxSeconds = 4;
         std::string name = "Zembrak";
+        // Called in the output's thread when the connection is lost or is
+        // back after a loss; it must not block. isConnected() tells which.
+        std::function<void()> onConnectionChange;
     };
 
     // Connects to the default server and sink and starts pulling audio from
-    // the synthesiser. Null, with a reason, when there is no server or it
-    // refuses the stream.
+    // the synthesiser, waiting at most connectSeconds. Null, with a reason,
+    // when there is no server, it does not answer in time, or it refuses the
+    // stream.
     static std::unique_ptr<PulseOutput> open(fluid_synth_t* synth, const Settings& settings, std::string& error);
     ~PulseOutput();
     PulseOutput(const PulseOutput&) = delete;
@@ -59,34 +82,72 @@ public:
     // While set, the output renders even in silence: something that runs on
     // the synthesiser's own clock (a MIDI file player) needs it to.
     void keepRendering(bool on);
-    // Resting: silent, and not rendering until woken.
+    // Whether the stream should keep running in silence (the card awake).
+    void setAwake(bool awake);
+    // Resting: the stream corked, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
+    // The stream is in place on a server that answers.
+    bool isConnected() const { return m_connected.load(); }
+    // Tries the server again at once if the connection is lost. Never waits.
+    void reconnectNow();
+
+    // Frames handed to the server, and of those the ones the synthesiser
+    // rendered (the rest were silence written without it).
+    std::uint64_t framesWritten() const { return m_framesWritten.load(); }
+    std::uint64_t framesSynthesised() const { return m_framesSynthesised.load(); }
+    // Times the server reported running out of audio while not corked.
+    int underflows() const { return m_underflows.load(); }
 
 private:
     PulseOutput(fluid_synth_t* synth, const Settings& settings);
-    bool connect(std::string& error);
+    bool beginConnect(std::string& error);
+    bool createStream(std::string& error);
+    void tearDown();
+    void connected();
+    void failed(std::string reason);
+    void scheduleRetry(double seconds);
+    void resume();
+    void cork(bool corked);
     static void onContextState(pa_context* context, void* self);
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, size_t bytes, void* self);
+    static void onUnderflow(pa_stream* stream, void* self);
     static void onWoken(pa_mainloop_api* api, void* self);
+    static void onOpenDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
+    static void onRetry(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
     void prepareThread();
-    void render(pa_stream* stream, size_t bytes);
+    void render(size_t bytes);
 
     fluid_synth_t* m_synth;
     Settings m_settings;
     pa_threaded_mainloop* m_mainloop = nullptr;
+    pa_mainloop_api* m_api = nullptr;
+    // The output's thread's, or under the main loop's lock.
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
+    pa_time_event* m_retryTimer = nullptr;
+    double m_retryWait = 0;
+    bool m_opened = false;     // open() has returned it: losses are retried
+    bool m_failed = false;     // during open(): the attempt failed
+    bool m_timedOut = false;   // during open(): the server did not answer in time
+    std::string m_error;
     bool m_priorityAsked = false;
 
     // Shared between the output's thread and the threads that change the
-    // synthesiser: a change counts up m_changes and then looks at
-    // m_resting; the output sets m_resting and then looks at m_changes
-    // again, so one of the two always sees the other.
+    // synthesiser: a change counts up m_changes (or sets m_awake) and then
+    // looks at m_resting; the output sets m_resting and then looks at
+    // m_changes and m_awake again, so one of the two always sees the other.
     std::atomic<std::uint64_t> m_changes{0};
     std::atomic<bool> m_resting{false};
+    std::atomic<bool> m_awake{true};
     std::atomic<bool> m_keepRendering{false};
-    long m_silentFrames = 0;  // output's thread only
+    std::atomic<bool> m_connected{false};
+    std::atomic<std::uint64_t> m_framesWritten{0};
+    std::atomic<std::uint64_t> m_framesSynthesised{0};
+    std::atomic<int> m_underflows{0};
+    // Output's thread only.
+    long m_silentFrames = 0;
+    std::uint64_t m_seenChanges = 0;
 };
 
 } // namespace zembrak

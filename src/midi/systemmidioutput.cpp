@@ -73,11 +73,16 @@ std::string SystemMidiOutput::lastOpenError() const
 int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
 {
     const int count = deviceCount();  // the list is the GUI thread's, read outside the lock
-    const std::lock_guard lock(m_openMutex);
-    m_lastOpenError.clear();
     if (deviceId == -1 || deviceId == 0) {
+        // Starting may wait for a sound server (up to its deadline): not
+        // under the lock that the MIDI input threads' messages take. Only
+        // the GUI thread starts the synthesiser, and no handle leads to it
+        // before it has started.
         const bool wasStarted = m_synthesiser.isStarted();
-        if (!m_synthesiser.start()) {
+        const bool started = m_synthesiser.start();
+        const std::lock_guard lock(m_openMutex);
+        m_lastOpenError.clear();
+        if (!started) {
             m_lastOpenError = m_synthesiser.error();
             return kOpenFailed;
         }
@@ -87,6 +92,8 @@ int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
         m_open.emplace(handle, nullptr);
         return kOpenOk;
     }
+    const std::lock_guard lock(m_openMutex);
+    m_lastOpenError.clear();
     if (deviceId < 0 || deviceId >= count) {
         m_lastOpenError = "There is no MIDI output number " + std::to_string(deviceId);
         return kBadDeviceId;

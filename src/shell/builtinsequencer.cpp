@@ -18,8 +18,9 @@ int BuiltinSequencer::sendString(const std::string& command, char* returnBuffer,
         m_sequencer = std::make_unique<FluidSequencer>(m_engine.synth());
     }
     const int result = m_sequencer->sendString(command, returnBuffer, bufferLength);
-    // The song's player keeps time by the synthesiser's rendering, which
-    // would otherwise rest in a silent bar.
+    // The song's notes reach the synthesiser without passing the engine,
+    // whose output would otherwise stop rendering in a silent bar and let
+    // the card sleep.
     m_engine.keepRendering(m_sequencer->isPlaying());
     return result;
 }

@@ -126,6 +126,7 @@ FrmPiano::~FrmPiano()
 {
     // No input thread may reach the router or the port once they go, and no
     // work off the GUI thread the take.
+    unwatchSoundOutput();
     stopMidiInput();
     cancelBackgroundWork();
     waitForBackgroundWork();

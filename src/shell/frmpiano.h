@@ -45,6 +45,7 @@ namespace zembrak {
 
 struct OfflineRenderOptions;
 class EventLabel;
+class FluidSynthEngine;
 class ImageWidget;
 class Recorder;
 class WindowPlayback;
@@ -65,6 +66,7 @@ struct Services {
     Sequencer* sequencer = nullptr;     // plays the demo song
     MidiInputPorts* midiInputs = nullptr;  // MIDI keyboards and other sources; none: no input
     SynthesiserSound* sound = nullptr;     // the built-in synthesiser's SoundFont and room; none: not offered
+    FluidSynthEngine* synthesiser = nullptr;  // told when the window is active; none: not told
 };
 
 // The main window. Handlers carry the names of the controls and events they
@@ -244,6 +246,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
 private:
     // KeyboardSurface
@@ -336,6 +339,14 @@ private:
     void showDeviceChecks();
     std::unique_ptr<Form1> m_form1;
     DeviceMenu m_deviceMenu;
+
+    // ---- The synthesiser's sound output: awake while the window is in
+    // use, and news of its server in the window's title.
+    void watchSoundOutput();
+    void unwatchSoundOutput();
+    void showSoundOutputNews();
+    QTimer* m_soundNewsTimer = nullptr;
+    std::uint64_t m_shownSoundNews = 0;
 
     // ---- MIDI input
     void midiInputChanged();  // on the GUI thread, after an input thread's note

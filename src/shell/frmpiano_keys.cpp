@@ -1,6 +1,8 @@
 // Keyboard and on-screen key handlers of the main window.
 #include "shell/frmpiano.h"
 
+#include "audio/fluidsynthengine.h"
+
 #include "shell/keymapping.h"
 #include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"
@@ -68,6 +70,16 @@ void FrmPiano::changeEvent(QEvent* event)
     // A note the mouse holds, or a playing recording, goes on.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_loaded)
         m_engine.releaseKeys(m_heldKeys.takeAll());
+    // The sound card wakes as the window does, before a key is pressed.
+    if (event->type() == QEvent::ActivationChange && m_services.synthesiser)
+        m_services.synthesiser->windowActive(isActiveWindow());
+}
+
+void FrmPiano::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (m_services.synthesiser)
+        m_services.synthesiser->mouseEntered();
 }
 
 bool FrmPiano::eventFilter(QObject* watched, QEvent* event)

@@ -81,6 +81,7 @@ void FrmPiano::Form_Load()
     Shape1->setFillStyle(ShapeWidget::Fill::Solid);
     m_engine.velocity = 127;
     m_loaded = true;
+    watchSoundOutput();
     // MIDI keyboards play from here on, after the greeting.
     startMidiInput();
     pump.pumpEvents();

@@ -33,6 +33,24 @@ bool hasDisplay()
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
+// ZEMBRAK_AWAKE_SECONDS="after-note,while-active" shortens how long the sound
+// card is kept awake (60 and 600 s), so that its sleeping can be watched
+// without waiting minutes.
+zembrak::FluidSynthEngine::Config synthesiserConfig()
+{
+    zembrak::FluidSynthEngine::Config config;
+    if (const char* awake = std::getenv("ZEMBRAK_AWAKE_SECONDS")) {
+        char* end = nullptr;
+        const double afterNote = std::strtod(awake, &end);
+        if (end != awake && *end == ',') {
+            const double whileActive = std::strtod(end + 1, nullptr);
+            if (afterNote > 0 && whileActive > 0)
+                config.awake = {afterNote, whileActive};
+        }
+    }
+    return config;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -75,7 +93,7 @@ int main(int argc, char** argv)
         std::string tempFolder = folders.tempFolder();
         zembrak::SystemClock clock;
         zembrak::QtEventPump pump;
-        zembrak::FluidSynthEngine synthesiser;
+        zembrak::FluidSynthEngine synthesiser(synthesiserConfig());
         // The SoundFont and room chosen: a SoundFont that cannot be used is
         // said here, and the system's plays; the start goes on.
         if (const std::string problem = zembrak::restoreSound(synthesiser, zembrak::soundFontArgument(QApplication::arguments()));
@@ -88,7 +106,7 @@ int main(int argc, char** argv)
 
         zembrak::Services services{midi, messages, clock, pump, folders,
                                    [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,
-                                   &midiInputs, &synthesiser};
+                                   &midiInputs, &synthesiser, &synthesiser};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
         mainWindow.Form_Load();

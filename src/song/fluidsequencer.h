@@ -18,7 +18,8 @@ namespace zembrak {
 //
 // Threads: sendString is called from one thread (the GUI thread) while the
 // player runs in the thread that renders the synth (the audio driver's, or a
-// test's). Events reach the synth through a gate that "stop" and "close" shut
+// test's) on the sample timing source, or in a timer thread of its own on the
+// system one (the program's choice, so that no render loads samples). Events reach the synth through a gate that "stop" and "close" shut
 // before they silence the song, so no note of the song can start after them.
 //
 // FluidSynth's player hangs on the synth's list of sample timers, which the

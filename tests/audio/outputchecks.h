@@ -52,6 +52,7 @@ inline void expectRestsAndWakesForANote(FluidSynthEngine::Config config,
 {
     using namespace std::chrono_literals;
     config.restAfterSeconds = 0.2;
+    config.awake = {0.3, 0.3};
     FluidSynthEngine engine(config);
     ASSERT_TRUE(engine.start()) << engine.error();
     ASSERT_TRUE(within(5s, [&] { return engine.outputResting(); })) << "never rested in silence";

@@ -11,6 +11,10 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace zembrak {
 namespace {
 
@@ -86,6 +90,32 @@ TEST(PulseOutput, NoServerSaysWhyWithoutStartingOne)
     EXPECT_EQ(engine.error(), "No audio output could be opened (tried PulseAudio)");
     ASSERT_FALSE(engine.errorDetails().empty());
     EXPECT_EQ(engine.errorDetails().front().rfind("PulseAudio: ", 0), 0u) << engine.errorDetails().front();
+}
+
+// A server that takes the connection and never answers: the start gives up
+// at its deadline, and says why.
+TEST(PulseOutput, ServerThatNeverAnswersIsGivenUpAtTheDeadline)
+{
+    test::PulseServer server;  // not started: a silent listener takes its socket
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    server.socket().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+
+    FluidSynthEngine::Config config = pulseOnly();
+    config.serverWaitSeconds = 1;
+    FluidSynthEngine engine(config);
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(engine.start());
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(waited, 900ms);
+    EXPECT_LT(waited, 3s);
+    ASSERT_FALSE(engine.errorDetails().empty());
+    EXPECT_EQ(engine.errorDetails().front(), "PulseAudio: the server did not answer in time");
+    ::close(listener);
 }
 
 } // namespace

@@ -96,6 +96,13 @@ public:
         return "the null sink did not become the default: " + lastLineOf(m_dir + "/wireplumber.log");
     }
 
+    // WirePlumber suspends the sink once it has been idle this long; set
+    // before start().
+    void setSuspendSeconds(int seconds) { m_suspendSeconds = seconds; }
+    // The sink's state as its PulseAudio service tells it: RUNNING, IDLE or
+    // SUSPENDED; empty when it does not answer.
+    std::string sinkState() const { return test::sinkState(pulseSocket(), kSink); }
+
     // The daemon goes away, with its session manager and PulseAudio service
     // (the D-Bus bus stays, as a desktop's does).
     void stop()
@@ -133,6 +140,7 @@ private:
             << "        media.class = \"Audio/Sink\"\n"
             << "        audio.position = [ FL FR ]\n"
             << "        priority.session = 2000\n"
+            << "        session.suspend-timeout-seconds = " << m_suspendSeconds << "\n"
             << "      }\n"
             << "    }\n"
             << "]\n";
@@ -182,6 +190,7 @@ private:
     }
 
     std::string m_dir;
+    int m_suspendSeconds = 5;
     ChildProcess m_bus;
     ChildProcess m_daemon;
     ChildProcess m_sessionManager;

@@ -63,7 +63,8 @@ public:
                              "--exit-idle-time=-1", "--use-pid-file=no", "--disable-shm=yes",
                              "--log-target=stderr",
                              "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket(),
-                             "-L", std::string("module-null-sink rate=48000 sink_name=") + kSink},
+                             "-L", std::string("module-null-sink rate=48000 sink_name=") + kSink,
+                             "-L", "module-suspend-on-idle timeout=" + std::to_string(m_suspendSeconds)},
                             m_dir + "/server.log"))
             return "pulseaudio could not be started";
         const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -79,6 +80,13 @@ public:
 
     void stop() { m_server.stop(); }
 
+    // As a desktop's server does, the sink is suspended once no stream has
+    // played to it for this long (module-suspend-on-idle); set before start().
+    void setSuspendSeconds(int seconds) { m_suspendSeconds = seconds; }
+    // The sink's state: RUNNING, IDLE or SUSPENDED; empty when the server
+    // does not answer.
+    std::string sinkState() const { return test::sinkState(socket(), kSink); }
+
     // Starts recording what the null sink plays (its monitor), 48 kHz mono
     // signed 16-bit, and waits until the first samples arrive; recorded()
     // stops and answers the samples.
@@ -89,6 +97,7 @@ private:
     bool takesConnections() const { return acceptsConnections(socket()); }
 
     std::string m_dir;
+    int m_suspendSeconds = 5;
     ChildProcess m_server;
     SinkMonitor m_recorder;
     std::optional<ScopedEnvironmentVariable> m_serverVariable;

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <algorithm>
 #include <thread>
 #include <vector>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -29,6 +31,46 @@ inline bool acceptsConnections(const std::string& path)
     const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return ok;
+}
+
+// The state of a sink as the server tells it over the PulseAudio protocol
+// (`pactl list sinks short`): RUNNING, IDLE or SUSPENDED; empty when the
+// server does not answer.
+inline std::string sinkState(const std::string& serverSocket, const std::string& sink)
+{
+    ChildProcess child;
+    if (!child.start({"/bin/sh", "-c",
+                      "exec '" + ChildProcess::find("pactl") + "' --server=unix:'" + serverSocket +
+                          "' list sinks short 2>/dev/null"},
+                     ""))
+        return {};
+    std::string out;
+    char buffer[512];
+    pollfd fd{child.readFd(), POLLIN, 0};
+    while (::poll(&fd, 1, 2000) > 0) {
+        const ssize_t n = ::read(child.readFd(), buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    child.stop();
+    // id, name, module, format, state; separated by tabs.
+    std::size_t line = 0;
+    while (line < out.size()) {
+        const std::size_t end = std::min(out.find('\n', line), out.size());
+        const std::string row = out.substr(line, end - line);
+        line = end + 1;
+        std::vector<std::string> fields;
+        std::size_t at = 0;
+        while (at <= row.size()) {
+            const std::size_t tab = std::min(row.find('\t', at), row.size());
+            fields.push_back(row.substr(at, tab - at));
+            at = tab + 1;
+        }
+        if (fields.size() >= 5 && fields[1] == sink)
+            return fields.back();
+    }
+    return {};
 }
 
 // What a sink plays, recorded from its monitor with parec through a server

@@ -1,7 +1,7 @@
 // The song sequencer on the built-in synthesiser, playing through a PulseAudio
-// server of the test's own. FluidSynth's player keeps time by the rendering of
-// the synthesiser, and the output stops rendering in silence: a song must go
-// on through its silent bars.
+// server of the test's own. The song's notes reach the synthesiser without
+// passing the engine, and the output stops rendering in silence: a song must
+// go on, and be heard, through its silent bars.
 #include "doubles/pulseserver.h"
 #include "shell/builtinsequencer.h"
 #include "song/smfbytes.h"
@@ -50,6 +50,7 @@ private slots:
         FluidSynthEngine::Config config;
         config.audioDrivers = {"pulseaudio"};
         config.restAfterSeconds = 0.1;
+        config.awake = {1, 1};  // the card may sleep a second after the song
         FluidSynthEngine engine(config);
         BuiltinSequencer sequencer(engine);
         QCOMPARE(sequencer.sendString("play " + path, nullptr, 0), 0);

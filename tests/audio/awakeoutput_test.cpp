@@ -1,0 +1,187 @@
+// The built-in synthesiser's outputs against real servers of the test's own
+// (PulseAudio with module-suspend-on-idle, PipeWire with WirePlumber), as one
+// table: the sink kept awake while the window is in use and let sleep when
+// not, resting without rendering, and the server restarted under it. The
+// awake policy's minutes are shortened to seconds here.
+#include "audio/fluidsynthengine.h"
+#include "doubles/pipewirepeer.h"
+#include "doubles/pulseserver.h"
+#include "outputchecks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace zembrak {
+namespace {
+
+using namespace std::chrono_literals;
+using test::loud;
+using test::within;
+
+FluidSynthEngine::Config configFor(const char* driver)
+{
+    FluidSynthEngine::Config config;
+    config.audioDrivers = {driver};
+    config.restAfterSeconds = 0.2;
+    config.awake = {2, 10};
+    return config;
+}
+
+float peakOf(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (float s : samples)
+        peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+void play(FluidSynthEngine& engine, std::uint8_t note, std::chrono::milliseconds held)
+{
+    engine.send({{0x90, note, 127}, 3});
+    std::this_thread::sleep_for(held);
+    engine.send({{0x80, note, 0}, 3});
+}
+
+// Awake while the window is active (silence costing no rendering), the sink
+// suspended by the server once the window is left, nothing rendered then,
+// and awake again at once when the window is activated.
+template <class Server>
+void expectSinkFollowsTheWindow(const char* driver)
+{
+    Server server;
+    server.setSuspendSeconds(1);
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    FluidSynthEngine engine(configFor(driver));
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+
+    play(engine, 69, 300ms);
+    EXPECT_TRUE(within(3s, [&] { return server.sinkState() == "RUNNING"; })) << server.sinkState();
+    // Longer than the server waits before suspending an idle sink.
+    std::this_thread::sleep_for(2500ms);
+    EXPECT_EQ(server.sinkState(), "RUNNING") << "the card slept under an active window";
+    EXPECT_FALSE(engine.outputResting());
+    const auto written = engine.outputFramesWritten();
+    const auto synthesised = engine.outputFramesSynthesised();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(engine.outputFramesWritten(), written) << "awake, the stream should run";
+    EXPECT_EQ(engine.outputFramesSynthesised(), synthesised) << "silence should cost no rendering";
+
+    engine.windowActive(false);  // the note ended more than 2 s ago
+    EXPECT_TRUE(within(8s, [&] { return server.sinkState() == "SUSPENDED"; })) << server.sinkState();
+    EXPECT_TRUE(engine.outputResting());
+    const auto resting = engine.outputFramesWritten();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(engine.outputFramesWritten(), resting) << "resting, the output still renders";
+
+    engine.windowActive(true);
+    EXPECT_TRUE(within(1s, [&] { return server.sinkState() == "RUNNING"; })) << server.sinkState();
+}
+
+// The server restarted under held notes and notes played while it is gone:
+// the loss and the return are told once each, nothing bursts out on the
+// return (no louder than one note), and a key 3 s later is heard.
+template <class Server>
+void expectBackAfterARestart(const char* driver)
+{
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    FluidSynthEngine engine(configFor(driver));
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+    play(engine, 69, 500ms);
+    std::this_thread::sleep_for(300ms);
+    const float oneNote = peakOf(server.recorded());
+    ASSERT_GT(oneNote, 0.01f) << "the note was not heard";
+
+    ::testing::internal::CaptureStderr();
+    for (std::uint8_t note = 48; note < 60; ++note)
+        engine.send({{0x90, note, 127}, 3});
+    server.stop();
+    EXPECT_TRUE(within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
+    EXPECT_TRUE(within(1s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerLost; }));
+    const auto lostNews = engine.outputNews().number;
+    for (std::uint8_t note = 60; note < 90; ++note)
+        engine.send({{0x90, note, 127}, 3});
+
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "The server did not start again: " << whyNot;
+    const auto restarted = std::chrono::steady_clock::now();
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    EXPECT_TRUE(within(3s, [&] { return engine.outputConnected(); })) << "not back by itself";
+    std::this_thread::sleep_until(restarted + 3s);
+    const float beforeTheKey = peakOf(server.recorded());
+    EXPECT_LE(beforeTheKey, oneNote * 1.2f) << "the return burst out louder than one note";
+
+    ASSERT_EQ(server.startRecording(), "");
+    play(engine, 69, 500ms);
+    std::this_thread::sleep_for(200ms);
+    const std::vector<float> key = server.recorded();
+    EXPECT_TRUE(std::any_of(key.begin(), key.end(), loud)) << "the key 3 s after the return was not heard";
+    const auto news = engine.outputNews();
+    EXPECT_EQ(news.text, FluidSynthEngine::kServerBack);
+    EXPECT_EQ(news.number, lostNews + 1) << "told more than once";
+    for (std::uint8_t note = 48; note < 90; ++note)
+        engine.send({{0x80, note, 0}, 3});
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(AwakeOutput, SinkFollowsTheWindow)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectSinkFollowsTheWindow<test::PulseServer>("pulseaudio");
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectSinkFollowsTheWindow<test::PipeWirePeer>("pipewire");
+    }
+}
+
+TEST(AwakeOutput, BackAfterAServerRestart)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectBackAfterARestart<test::PulseServer>("pulseaudio");
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectBackAfterARestart<test::PipeWirePeer>("pipewire");
+    }
+}
+
+// Each program change loads its instrument's samples while holding the
+// synthesiser's lock; a render that waited for that lock would miss its
+// turn. The buffer is generous against a busy machine, yet shorter than the
+// loading.
+TEST(AwakeOutput, ProgramChangesDuringAHeldNoteLeaveNoGap)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor("pulseaudio");
+    config.pulseBufferFrames = 2400;  // 50 ms
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+    engine.send({{0x90, 60, 100}, 3});
+    std::this_thread::sleep_for(300ms);
+    const int before = engine.outputUnderflows();
+    for (std::uint8_t program = 0; program < 128; ++program)
+        engine.send({{0xC0, program, 0}, 2});
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(engine.outputUnderflows(), before);
+    engine.send({{0x80, 60, 0}, 3});
+}
+
+} // namespace
+} // namespace zembrak
