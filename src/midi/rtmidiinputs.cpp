@@ -84,9 +84,11 @@ std::set<std::string> jackConnections(jack_client_t* probe, const std::string& p
 
 // One RtMidi input client and the state of what came through it. The error
 // sink and the router's source live beside the client, which keeps pointers
-// to them.
+// to them, and outlive it: the client is destroyed first.
 struct RtMidiInputs::Input {
-    Api api;
+    explicit Input(MidiInputRouter& r) : router(&r), state(r) {}
+
+    Api api = Api::Alsa;
     std::string source;  // empty for the program's own shared port
     // On JACK: the input's own port, and for the shared port the senders
     // connected to it at the last look. Connections can be undone by any
@@ -95,25 +97,22 @@ struct RtMidiInputs::Input {
     std::set<std::string> senders;
     RtMidiErrorSink sink;
     MidiInputRouter* router = nullptr;
-    // The input thread and a release from another thread never meet.
-    std::mutex stateMutex;
     MidiInputRouter::Source state;
     std::unique_ptr<RtMidiIn> in;
 
+    // On RtMidi's input thread, which on JACK is the server's real-time
+    // thread: the router only queues, and nothing here takes a lock.
     static void onMessage(double, std::vector<unsigned char>* message, void* data)
     {
         auto* input = static_cast<Input*>(data);
         if (!message || message->empty())
             return;
-        const std::lock_guard lock(input->stateMutex);
         input->router->receive(input->state, message->data(), message->size());
     }
 
-    void release()
-    {
-        const std::lock_guard lock(stateMutex);
-        router->release(state);
-    }
+    // Undoes what came through it so far while it stays open (the shared
+    // port, one of whose senders went).
+    void releaseHeld() { router->releaseHeld(state); }
 };
 
 RtMidiInputs::RtMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod)
@@ -137,9 +136,8 @@ void RtMidiInputs::start(MidiInputRouter& router)
     for (const Api api : m_apis) {
         if (!available(api))
             continue;
-        auto input = std::make_unique<Input>();
+        auto input = std::make_unique<Input>(router);
         input->api = api;
-        input->router = &router;
         try {
             // The probe is named apart: the shared port is the first client
             // of the plain name, so on JACK the port is "Zembrak:Zembrak".
@@ -265,10 +263,9 @@ bool RtMidiInputs::connectLocked(const Listing& source, std::string& error)
     for (const auto& input : m_inputs)
         if (input->source == source.name)
             return true;
-    auto input = std::make_unique<Input>();
+    auto input = std::make_unique<Input>(*m_router);
     input->api = source.api;
     input->source = source.name;
-    input->router = m_router;
     try {
         input->in = std::make_unique<RtMidiIn>(rtApi(source.api), m_clientName);
         input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
@@ -304,15 +301,17 @@ RtMidiInputs::InputList::iterator RtMidiInputs::closeLocked(InputList::iterator 
 {
     std::unique_ptr<Input> input = std::move(*it);
     it = m_inputs.erase(it);
-    // Closing stops the input's thread; only then are its notes released,
-    // so that no note-on can follow the note-offs.
+    // Destroying the client stops its thread (on ALSA it is joined, on JACK
+    // the client is deactivated), and only then are its notes released, so
+    // that no note-on can follow the note-offs. No cancelCallback(): RtMidi
+    // clears the callback before the flag its thread checks, and a message
+    // arriving in between would be called through a null pointer.
     try {
-        input->in->cancelCallback();
         input->in->closePort();
     } catch (...) {
     }
     input->in.reset();
-    input->release();
+    input->router->release(input->state);
     return it;
 }
 
@@ -380,7 +379,7 @@ void RtMidiInputs::watch()
         // Whoever sent into a shared port may have been the one that went.
         for (const auto& input : m_inputs)
             if (input->source.empty())
-                input->release();
+                input->releaseHeld();
     }
 }
 
@@ -407,7 +406,7 @@ void RtMidiInputs::watchJackConnections()
                                                 [&](const auto& sender) { return !connected.count(sender); });
             input.senders = std::move(connected);
             if (senderLeft)
-                input.release();
+                input.releaseHeld();
         }
         ++it;
     }
