@@ -95,8 +95,9 @@ void MidiInputRouter::run()
         if (m_stopping.load())
             return;
         // Cleared before looking, so that a message queued while delivering
-        // posts again.
-        m_wakePending.store(false);
+        // posts again; an exchange, so that every message queued before the
+        // flag was last set is seen.
+        m_wakePending.exchange(false);
         deliver();
     }
 }

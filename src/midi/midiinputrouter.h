@@ -67,8 +67,9 @@ public:
     using Output = std::function<void(std::uint32_t message)>;
 
     // Messages a source may have queued and not yet delivered; more are
-    // dropped (and counted) rather than wait.
-    static constexpr std::size_t kQueueSize = 4096;
+    // dropped (and counted) rather than wait. 64 KiB a source: most of a
+    // second of a 20,000-message flood while the router's thread is held up.
+    static constexpr std::size_t kQueueSize = 16384;
 
     class Source {
     public:
