@@ -1,7 +1,7 @@
 // MIDI input figures:
 //   input to seam: a message handed over by the input's callback (as RtMidi
 //     calls it, on its own thread) until the MIDI output seam receives it,
-//     through the real router and port, with the built-in synthesiser behind
+//     through the real router (its queue and its thread) and port, with the built-in synthesiser behind
 //     the seam rendering in a thread of its own as its audio output would;
 //   JACK client to seam: another JACK client sends a note into Zembrak's JACK
 //     input on a dummy server (256-frame periods at 48 kHz); mostly the wait
@@ -87,14 +87,18 @@ void inputToSeam()
         }
     });
     MidiInputRouter router([&](std::uint32_t m) { port.passOn(m); });
-    MidiInputRouter::Source source;
+    MidiInputRouter::Source source(router);
     std::vector<double> us;
     std::thread input([&] {
         for (int i = 0; i < 4000; ++i) {
             const std::uint8_t note = static_cast<std::uint8_t>(48 + i % 36);
             const std::uint8_t bytes[3] = {static_cast<std::uint8_t>(i % 2 ? 0x80 : 0x90), note, 100};
+            const std::uint64_t arrived = seam.count.load() + 1;
             const std::int64_t before = nowNs();
             router.receive(source, bytes, 3);
+            // The router's thread delivers it: wait for the seam to have it.
+            while (seam.count.load() < arrived && nowNs() - before < 1'000'000'000)
+                std::this_thread::yield();
             us.push_back(static_cast<double>(seam.lastNs.load() - before) / 1000.0);
             std::this_thread::sleep_for(500us);
         }

@@ -1,21 +1,119 @@
-// MidiInputRouter: each message to the output on its input thread, the notes
-// each source holds, and the display kept in atomics.
+// MidiInputRouter: each source's messages queued on its input thread and
+// delivered on the router's, what each source holds, and the display kept in
+// atomics.
 #include "midi/midiinputrouter.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <utility>
 
 namespace zembrak {
 
-MidiInputRouter::MidiInputRouter(Output output) : m_output(std::move(output)) {}
+namespace {
+
+constexpr std::uint32_t controller(int channel, int number, int value)
+{
+    return static_cast<std::uint32_t>(0xB0 | channel | (number << 8) | (value << 16));
+}
+
+constexpr int kSustain = 64;
+constexpr int kSostenuto = 66;
+constexpr int kSoft = 67;
+constexpr int kBendCentre = 0x2000;
+
+} // namespace
+
+MidiInputRouter::Source::Source(MidiInputRouter& router) : m_router(&router)
+{
+    router.attach(*this);
+}
+
+MidiInputRouter::Source::~Source()
+{
+    if (m_router)
+        m_router->detach(*this);
+}
+
+MidiInputRouter::MidiInputRouter(Output output) : m_output(std::move(output))
+{
+    ::sem_init(&m_wake, 0, 0);
+}
+
+MidiInputRouter::~MidiInputRouter()
+{
+    m_stopping.store(true);
+    ::sem_post(&m_wake);
+    if (m_thread.joinable())
+        m_thread.join();
+    const std::lock_guard lock(m_deliverMutex);
+    for (Source* source : m_sources)
+        source->m_router = nullptr;
+    m_sources.clear();
+    ::sem_destroy(&m_wake);
+}
+
+void MidiInputRouter::attach(Source& source)
+{
+    const std::lock_guard lock(m_deliverMutex);
+    m_sources.push_back(&source);
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+}
+
+void MidiInputRouter::detach(Source& source)
+{
+    const std::lock_guard lock(m_deliverMutex);
+    deliverLocked(source);
+    m_sources.erase(std::remove(m_sources.begin(), m_sources.end(), &source), m_sources.end());
+}
 
 void MidiInputRouter::setDisplayChanged(std::function<void()> displayChanged)
 {
+    const std::lock_guard lock(m_deliverMutex);
     m_displayChanged = std::move(displayChanged);
 }
 
 void MidiInputRouter::receive(Source& source, const std::uint8_t* bytes, std::size_t size)
 {
-    source.m_parser.feed(bytes, size, [this, &source](std::uint32_t message) { route(source, message); });
+    bool queued = false;
+    source.m_parser.feed(bytes, size, [&source, &queued](std::uint32_t message) {
+        if (source.m_queue.push(message))
+            queued = true;
+        else
+            source.m_dropped.fetch_add(1, std::memory_order_relaxed);
+    });
+    // sem_post takes no lock (it may even be called from a signal handler).
+    if (queued && !m_wakePending.exchange(true))
+        ::sem_post(&m_wake);
+}
+
+void MidiInputRouter::run()
+{
+    for (;;) {
+        while (::sem_wait(&m_wake) != 0 && errno == EINTR) {
+        }
+        if (m_stopping.load())
+            return;
+        // Cleared before looking, so that a message queued while delivering
+        // posts again; an exchange, so that every message queued before the
+        // flag was last set is seen.
+        m_wakePending.exchange(false);
+        deliver();
+    }
+}
+
+void MidiInputRouter::deliver()
+{
+    const std::lock_guard lock(m_deliverMutex);
+    for (Source* source : m_sources)
+        deliverLocked(*source);
+}
+
+void MidiInputRouter::deliverLocked(Source& source)
+{
+    std::uint32_t message = 0;
+    while (source.m_queue.pop(message))
+        route(source, message);
 }
 
 void MidiInputRouter::route(Source& source, std::uint32_t message)
@@ -28,13 +126,13 @@ void MidiInputRouter::route(Source& source, std::uint32_t message)
     // The output first: what is heard must not wait for what is shown.
     m_output(message);
 
-    auto& held = source.m_held[static_cast<std::size_t>(channel)];
+    auto& state = source.m_channels[static_cast<std::size_t>(channel)];
     const auto note = static_cast<std::size_t>(d1);
     switch (status) {
     case 0x90:
         if (d2 > 0) {
-            if (!held.test(note)) {
-                held.set(note);
+            if (!state.keys.test(note)) {
+                state.keys.set(note);
                 noteHeld(channel, d1, true);
             }
             if (channel == 9 && d1 >= MidiInputDisplay::kFirstPadNote && d1 <= MidiInputDisplay::kLastPadNote) {
@@ -45,21 +143,39 @@ void MidiInputRouter::route(Source& source, std::uint32_t message)
         }
         [[fallthrough]];  // a note-on at velocity 0 ends the note
     case 0x80:
-        if (held.test(note)) {
-            held.reset(note);
+        if (state.keys.test(note)) {
+            state.keys.reset(note);
             noteHeld(channel, d1, false);
         }
         break;
     case 0xB0:
-        if (d1 == 64)
-            source.m_sustain.set(static_cast<std::size_t>(channel), d2 >= 64);
-        // All sound off and all notes off end the notes, also for the display.
-        if (d1 == 120 || d1 == 123) {
-            for (std::size_t n = 0; n < 128; ++n)
-                if (held.test(n))
-                    noteHeld(channel, static_cast<int>(n), false);
-            held.reset();
+        switch (d1) {
+        case kSustain:
+            state.sustain = d2 >= 64;
+            break;
+        case kSostenuto:
+            state.sostenuto = d2 >= 64;
+            break;
+        case kSoft:
+            state.soft = d2 >= 64;
+            break;
+        case 121:  // reset all controllers: pedals up, bend centred; keys stay down
+            state.sustain = state.sostenuto = state.soft = state.bent = false;
+            break;
+        case 120:  // all sound off
+        case 123:  // all notes off
+        case 124:  // omni off, omni on, mono, poly: each is an all notes off too
+        case 125:
+        case 126:
+        case 127:
+            endKeys(source, channel);
+            break;
+        default:
+            break;
         }
+        break;
+    case 0xE0:
+        state.bent = (d1 | (d2 << 7)) != kBendCentre;
         break;
     case 0xC0:
         if (channel == 0) {
@@ -71,6 +187,15 @@ void MidiInputRouter::route(Source& source, std::uint32_t message)
     default:
         break;
     }
+}
+
+void MidiInputRouter::endKeys(Source& source, int channel)
+{
+    auto& keys = source.m_channels[static_cast<std::size_t>(channel)].keys;
+    for (std::size_t n = 0; n < 128; ++n)
+        if (keys.test(n))
+            noteHeld(channel, static_cast<int>(n), false);
+    keys.reset();
 }
 
 void MidiInputRouter::noteHeld(int channel, int note, bool held)
@@ -94,20 +219,42 @@ void MidiInputRouter::changed()
 
 void MidiInputRouter::release(Source& source)
 {
+    const std::lock_guard lock(m_deliverMutex);
+    deliverLocked(source);
+    undoLocked(source);
+    // The input thread has stopped: its parser is free to touch.
+    source.m_parser.reset();
+}
+
+void MidiInputRouter::releaseHeld(Source& source)
+{
+    const std::lock_guard lock(m_deliverMutex);
+    deliverLocked(source);
+    undoLocked(source);
+}
+
+// Keys first, then the pedals that might keep their sound, then the bend, so
+// that nothing sounds on at a bent pitch once the keys are up.
+void MidiInputRouter::undoLocked(Source& source)
+{
     for (int channel = 0; channel < 16; ++channel) {
-        auto& held = source.m_held[static_cast<std::size_t>(channel)];
+        auto& state = source.m_channels[static_cast<std::size_t>(channel)];
         for (int note = 0; note < 128; ++note) {
-            if (!held.test(static_cast<std::size_t>(note)))
+            if (!state.keys.test(static_cast<std::size_t>(note)))
                 continue;
             m_output(static_cast<std::uint32_t>(0x80 | channel | (note << 8)));
             noteHeld(channel, note, false);
         }
-        held.reset();
-        if (source.m_sustain.test(static_cast<std::size_t>(channel)))
-            m_output(static_cast<std::uint32_t>(0xB0 | channel | (64 << 8)));
+        if (state.sustain)
+            m_output(controller(channel, kSustain, 0));
+        if (state.sostenuto)
+            m_output(controller(channel, kSostenuto, 0));
+        if (state.soft)
+            m_output(controller(channel, kSoft, 0));
+        if (state.bent)
+            m_output(static_cast<std::uint32_t>(0xE0 | channel | ((kBendCentre & 0x7F) << 8) | ((kBendCentre >> 7) << 16)));
+        state = Source::Channel{};
     }
-    source.m_sustain.reset();
-    source.m_parser.reset();
 }
 
 MidiInputDisplay MidiInputRouter::snapshot()

@@ -1,8 +1,9 @@
-// Routing of MIDI input: what sources send passed on to the output at once,
-// and what the window shows of it kept for the GUI thread.
+// Routing of MIDI input: what sources send queued without waiting and passed
+// on to the output, and what the window shows of it kept for the GUI thread.
 #pragma once
 
 #include "midi/midiinputparser.h"
+#include "midi/spscring.h"
 
 #include <array>
 #include <atomic>
@@ -10,6 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <semaphore.h>
 
 namespace zembrak {
 
@@ -32,58 +38,116 @@ struct MidiInputDisplay {
 };
 
 // Passes what MIDI sources send on to the output and keeps what the window
-// shows of it. Every source has its own Source (its running status and the
-// notes it holds); sources call receive() from their own input threads,
-// several at once. Nothing here waits for the GUI thread: the output is
-// called on the input thread as each message completes, and the display is
-// kept in atomics that the window reads when it repaints; displayChanged is
-// called (on an input thread) only when the display goes from read to
-// changed, so a flood of messages costs the window one wake-up per repaint.
+// shows of it. Every source has its own Source (its running status, a queue,
+// and what it holds down); sources call receive() from their own input
+// threads, several at once, and may be real-time threads (JACK's process
+// callback): receive() only parses and queues, and takes no lock and makes
+// no allocation. A thread of the router's own takes the messages from every
+// source's queue and calls the output, which may wait (the output is being
+// opened on the GUI thread, a take is being read); the input threads never
+// wait with it. displayChanged is called (on that thread) only when the
+// display goes from read to changed, so a flood of messages costs the
+// window one wake-up per repaint.
 //
 // Passed on: every channel message as it came (note-ons with velocity 0
 // included, at the velocity sent: the window's slider is not applied).
 // Dropped: system exclusive, system common and real-time messages.
+//
+// What each source holds is kept from what reached the output: keys down,
+// the sustain (64), sostenuto (66) and soft (67) pedals (64 and above is
+// down), and a pitch bend off centre. All Sound Off (120) and All Notes Off
+// (123, and the mode messages 124 to 127, which imply it) end the channel's
+// keys; Reset All Controllers (121) lets its pedals up and centres its bend.
+// Releasing a source undoes whatever it still holds.
 class MidiInputRouter {
 public:
     // Where messages go: the same output the window's keys play through. It
-    // is called from input threads and must be safe for that.
+    // is called on the router's own thread (or the thread of release() and
+    // deliver()), one call at a time.
     using Output = std::function<void(std::uint32_t message)>;
+
+    // Messages a source may have queued and not yet delivered; more are
+    // dropped (and counted) rather than wait. 64 KiB a source: most of a
+    // second of a 20,000-message flood while the router's thread is held up.
+    static constexpr std::size_t kQueueSize = 16384;
 
     class Source {
     public:
-        // Notes this source has started and not ended, and whether it holds
-        // the sustain pedal down, per channel.
-        bool holds(int channel, int note) const { return m_held[channel & 15].test(static_cast<std::size_t>(note & 127)); }
-        bool sustaining(int channel) const { return m_sustain.test(static_cast<std::size_t>(channel & 15)); }
+        explicit Source(MidiInputRouter& router);
+        // Delivers what is still queued; does not release what it holds.
+        ~Source();
+        Source(const Source&) = delete;
+        Source& operator=(const Source&) = delete;
+
+        // What this source holds, as far as it reached the output (after
+        // deliver()): keys down, and pedals and bend per channel.
+        bool holds(int channel, int note) const { return channelOf(channel).keys.test(static_cast<std::size_t>(note & 127)); }
+        bool sustaining(int channel) const { return channelOf(channel).sustain; }
+        bool sostenuto(int channel) const { return channelOf(channel).sostenuto; }
+        bool soft(int channel) const { return channelOf(channel).soft; }
+        bool bent(int channel) const { return channelOf(channel).bent; }
+        // Messages dropped because the queue was full.
+        std::uint64_t dropped() const { return m_dropped.load(std::memory_order_relaxed); }
 
     private:
         friend class MidiInputRouter;
+        struct Channel {
+            std::bitset<128> keys;
+            bool sustain = false;
+            bool sostenuto = false;
+            bool soft = false;
+            bool bent = false;
+        };
+        const Channel& channelOf(int channel) const { return m_channels[static_cast<std::size_t>(channel & 15)]; }
+
+        MidiInputRouter* m_router;
+        // The input thread's.
         MidiInputParser m_parser;
-        std::array<std::bitset<128>, 16> m_held{};
-        std::bitset<16> m_sustain;
+        SpscRing<std::uint32_t, kQueueSize> m_queue;
+        std::atomic<std::uint64_t> m_dropped{0};
+        // The delivering side's (under the router's delivery lock).
+        std::array<Channel, 16> m_channels{};
     };
 
     explicit MidiInputRouter(Output output);
+    // Stops the router's thread; sources still there are delivered no more.
+    ~MidiInputRouter();
+    MidiInputRouter(const MidiInputRouter&) = delete;
+    MidiInputRouter& operator=(const MidiInputRouter&) = delete;
 
-    // Parses and passes on bytes from one source. Call from one thread per
-    // source at a time.
+    // Parses and queues bytes from one source. Call from one thread per
+    // source at a time. Never waits.
     void receive(Source& source, const std::uint8_t* bytes, std::size_t size);
 
-    // The source is gone or disconnected: each note it holds is ended with a
-    // note-off, and a sustain pedal it holds down is let up, so that nothing
-    // it started keeps sounding. Call once its input thread has stopped.
+    // The source is gone or disconnected: what it sent is delivered, then
+    // each key it holds is ended with a note-off, its pedals are let up and
+    // its pitch bend centred, so that nothing it started keeps sounding; its
+    // running status is forgotten. Call once its input thread has stopped.
     void release(Source& source);
+    // The same for a source whose input still runs (a port shared by senders
+    // that cannot be told apart, one of which went): what it holds now is
+    // undone, its running status kept.
+    void releaseHeld(Source& source);
 
-    // Called when the display changes after the last snapshot(); may run on
-    // any input thread.
+    // Delivers everything queued so far, on the calling thread.
+    void deliver();
+
+    // Called when the display changes after the last snapshot(); runs on the
+    // delivering thread. Set it before any source exists.
     void setDisplayChanged(std::function<void()> displayChanged);
     // The display as it is now; reading it re-arms displayChanged.
     MidiInputDisplay snapshot();
 
 private:
+    void attach(Source& source);
+    void detach(Source& source);
+    void deliverLocked(Source& source);
+    void undoLocked(Source& source);
     void route(Source& source, std::uint32_t message);
+    void endKeys(Source& source, int channel);
     void noteHeld(int channel, int note, bool held);
     void changed();
+    void run();
 
     Output m_output;
     std::function<void()> m_displayChanged;
@@ -93,6 +157,17 @@ private:
     std::atomic<int> m_program{-1};
     std::atomic<std::uint32_t> m_programChanges{0};
     std::atomic<bool> m_changed{false};
+
+    // Taken by whoever delivers (the router's thread, release(), deliver())
+    // and by sources coming and going; never by an input thread.
+    std::mutex m_deliverMutex;
+    std::vector<Source*> m_sources;
+    // Input threads wake the router's thread with a semaphore post, which
+    // takes no lock; m_wakePending spares a post per message in a flood.
+    sem_t m_wake;
+    std::atomic<bool> m_wakePending{false};
+    std::atomic<bool> m_stopping{false};
+    std::thread m_thread;
 };
 
 } // namespace zembrak

@@ -180,9 +180,11 @@ void printNotice(const std::string& line)
 
 // One RtMidi input client and the state of what came through it. The error
 // sink and the router's source live beside the client, which keeps pointers
-// to them.
+// to them, and outlive it: the client is destroyed first.
 struct RtMidiInputs::Input {
-    Api api;
+    explicit Input(MidiInputRouter& r) : router(&r), state(r) {}
+
+    Api api = Api::Alsa;
     // The port connected to, as the system names it: empty for the
     // program's own shared port. Its key (the instrument, on any path), its
     // identity (this port and no other of the same name), and how it shows
@@ -198,25 +200,22 @@ struct RtMidiInputs::Input {
     std::set<std::string> senders;
     RtMidiErrorSink sink;
     MidiInputRouter* router = nullptr;
-    // The input thread and a release from another thread never meet.
-    std::mutex stateMutex;
     MidiInputRouter::Source state;
     std::unique_ptr<RtMidiIn> in;
 
+    // On RtMidi's input thread, which on JACK is the server's real-time
+    // thread: the router only queues, and nothing here takes a lock.
     static void onMessage(double, std::vector<unsigned char>* message, void* data)
     {
         auto* input = static_cast<Input*>(data);
         if (!message || message->empty())
             return;
-        const std::lock_guard lock(input->stateMutex);
         input->router->receive(input->state, message->data(), message->size());
     }
 
-    void release()
-    {
-        const std::lock_guard lock(stateMutex);
-        router->release(state);
-    }
+    // Undoes what came through it so far while it stays open (the shared
+    // port, one of whose senders went; a JACK input whose server went).
+    void releaseHeld() { router->releaseHeld(state); }
 };
 
 RtMidiInputs::RtMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod,
@@ -256,9 +255,8 @@ std::string RtMidiInputs::inputClient(Api api) const
 // The shared port of one system, and the probe that lists it.
 bool RtMidiInputs::openLocked(Api api)
 {
-    auto input = std::make_unique<Input>();
+    auto input = std::make_unique<Input>(*m_router);
     input->api = api;
-    input->router = m_router;
     try {
         // The probe is named apart: the shared port is the first client of
         // the plain name, so on JACK the port is "Zembrak:Zembrak".
@@ -365,7 +363,7 @@ bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan,
         error = "The MIDI source could not be connected: " + plan.label + " (its MIDI system is not open)";
         return false;
     }
-    auto input = std::make_unique<Input>();
+    auto input = std::make_unique<Input>(*m_router);
     input->api = api;
     input->source = entry.systemName();
     input->key = plan.key;
@@ -378,7 +376,6 @@ bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan,
         input->identity = tracked.identity();
     }
     input->sender = senderKey(entry);
-    input->router = m_router;
     try {
         input->in = std::make_unique<RtMidiIn>(rtApi(api), inputClient(api));
         input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
@@ -435,15 +432,17 @@ RtMidiInputs::InputList::iterator RtMidiInputs::closeLocked(InputList::iterator 
 {
     std::unique_ptr<Input> input = std::move(*it);
     it = m_inputs.erase(it);
-    // Closing stops the input's thread; only then are its notes released,
-    // so that no note-on can follow the note-offs.
+    // Destroying the client stops its thread (on ALSA it is joined, on JACK
+    // the client is deactivated), and only then are its notes released, so
+    // that no note-on can follow the note-offs. No cancelCallback(): RtMidi
+    // clears the callback before the flag its thread checks, and a message
+    // arriving in between would be called through a null pointer.
     try {
-        input->in->cancelCallback();
         input->in->closePort();
     } catch (...) {
     }
     input->in.reset();
-    input->release();
+    input->router->release(input->state);
     return it;
 }
 
@@ -557,7 +556,7 @@ void RtMidiInputs::lookLocked(bool first)
     if (anyGone)
         for (const auto& input : m_inputs)
             if (input->source.empty())
-                input->release();
+                input->releaseHeld();
     if (m_jackProbe)
         watchJackConnections();
 
@@ -620,7 +619,7 @@ void RtMidiInputs::jackGoneLocked()
         }
         if (!input.key.empty())
             m_reconnect.insert(input.key);
-        input.release();
+        input.releaseHeld();
         {
             const std::lock_guard lock(abandonedMutex);
             abandoned->push_back(std::move(*it));
@@ -657,7 +656,7 @@ void RtMidiInputs::watchJackConnections()
                                                 [&](const auto& sender) { return !connected.count(sender); });
             input.senders = std::move(connected);
             if (senderLeft)
-                input.release();
+                input.releaseHeld();
         }
         ++it;
     }

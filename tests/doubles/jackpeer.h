@@ -38,7 +38,8 @@ public:
     using Message = std::string;  // "b0 20 00"
     static constexpr const char* kDumpPort = "midi-monitor:input";
 
-    JackPeer() = default;
+    // Frames per period of the dummy driver (at 48 kHz: 256 is 5.3 ms).
+    explicit JackPeer(int periodFrames = 256) : m_periodFrames(periodFrames) {}
     JackPeer(const JackPeer&) = delete;
     JackPeer& operator=(const JackPeer&) = delete;
     ~JackPeer()
@@ -75,7 +76,7 @@ public:
         m_serverName.emplace("JACK_DEFAULT_SERVER", name);
         m_noStartServer.emplace("JACK_NO_START_SERVER", "1");
 
-        if (!m_server.start({jackd, "--no-realtime", "--name", name, "-d", "dummy", "-r", "48000", "-p", "256"},
+        if (!m_server.start({jackd, "--no-realtime", "--name", name, "-d", "dummy", "-r", "48000", "-p", std::to_string(m_periodFrames)},
                             m_dir + "/jackd.log"))
             return "jackd could not be started";
 
@@ -160,6 +161,7 @@ private:
             && std::isxdigit(static_cast<unsigned char>(word[1]));
     }
 
+    int m_periodFrames = 256;
     std::string m_dir;
     ChildProcess m_server;
     ChildProcess m_dump;

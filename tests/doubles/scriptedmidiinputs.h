@@ -5,6 +5,7 @@
 #include "midi/midiinputports.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,22 +50,32 @@ public:
         for (auto& s : list)
             if (s.name == name)
                 s.connected = false;
-        router->release(m_states[name]);
+        router->release(state(name));
     }
     void stop() override
     {
         log.push_back("stop");
-        for (auto& [name, state] : m_states)
-            router->release(state);
+        for (auto& [name, source] : m_states)
+            router->release(*source);
     }
 
+    // Delivered before it returns, so that a test sees it at the output.
     void play(const std::string& source, std::vector<std::uint8_t> bytes)
     {
-        router->receive(m_states[source], bytes.data(), bytes.size());
+        router->receive(state(source), bytes.data(), bytes.size());
+        router->deliver();
     }
 
 private:
-    std::map<std::string, MidiInputRouter::Source> m_states;
+    MidiInputRouter::Source& state(const std::string& name)
+    {
+        auto& source = m_states[name];
+        if (!source)
+            source = std::make_unique<MidiInputRouter::Source>(*router);
+        return *source;
+    }
+
+    std::map<std::string, std::unique_ptr<MidiInputRouter::Source>> m_states;
 };
 
 } // namespace zembrak::test

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(recordnumber recordingreader player recordingexport midifilesummary sequencercommand)
+[ ${#targets[@]} -gt 0 ] || targets=(recordnumber recordingreader player recordingexport midifilesummary sequencercommand midiinput)
 
 build=${ZEMBRAK_FUZZ_BUILD:-build-fuzz}
 if [ -z "${ZEMBRAK_FUZZ_NO_BUILD:-}" ]; then

@@ -1,10 +1,17 @@
-// The MIDI input router: what is passed on and shown, what a released source
-// ends, and one display signal per look.
+// The MIDI input router: what is passed on and shown, what each way of
+// holding a note leaves to undo when a source ends, one display signal per
+// look, and input threads that never wait for the output.
+#include "doubles/midireceivermodel.h"
 #include "midi/midiinputrouter.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zembrak {
@@ -53,9 +60,10 @@ TEST_P(Route, PassedOnAndShown)
 {
     const RouteCase& c = GetParam();
     Routed r;
-    MidiInputRouter::Source source;
+    MidiInputRouter::Source source(r.router);
     for (const Bytes& chunk : c.chunks)
         r.router.receive(source, chunk.data(), chunk.size());
+    r.router.deliver();
     EXPECT_EQ(r.out, c.passedOn);
     const MidiInputDisplay shown = r.router.snapshot();
     EXPECT_EQ(keysShown(shown), c.keysShown);
@@ -109,12 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MidiInputRouter, ReleasingASourceEndsExactlyItsNotesAndLiftsItsPedal)
 {
     Routed r;
-    MidiInputRouter::Source keyboard;
-    MidiInputRouter::Source sequencer;
+    MidiInputRouter::Source keyboard(r.router);
+    MidiInputRouter::Source sequencer(r.router);
     const Bytes chord{0x90, 60, 100, 64, 100, 67, 100, 0xB0, 64, 127, 0x99, 36, 127};
     r.router.receive(keyboard, chord.data(), chord.size());
     const Bytes other{0x90, 60, 80, 0x91, 50, 80};
     r.router.receive(sequencer, other.data(), other.size());
+    r.router.deliver();
     r.out.clear();
 
     r.router.release(keyboard);
@@ -127,6 +136,7 @@ TEST(MidiInputRouter, ReleasingASourceEndsExactlyItsNotesAndLiftsItsPedal)
     r.router.release(keyboard);
     const Bytes stray{62, 100};
     r.router.receive(keyboard, stray.data(), stray.size());
+    r.router.deliver();
     EXPECT_TRUE(r.out.empty());
 
     r.router.release(sequencer);
@@ -134,30 +144,202 @@ TEST(MidiInputRouter, ReleasingASourceEndsExactlyItsNotesAndLiftsItsPedal)
     EXPECT_TRUE(keysShown(r.router.snapshot()).empty());
 }
 
-TEST(MidiInputRouter, PedalLetUpByItsSourceIsNotLetUpAgain)
+// Each way a source can hold sound, ended each way: what the end passes on,
+// then what releasing the source (disconnected, gone, its system gone) still
+// sends. Everything that reached the output, played into a receiver that
+// keeps notes as the MIDI rules say, leaves nothing sounding, no pedal down
+// and the bend centred; and nothing is undone twice.
+struct ReleaseCase {
+    std::string what;
+    Bytes held;                          // what the source sent first
+    Bytes end;                           // then this (empty: released at once)
+    std::vector<std::uint32_t> release;  // what the release sends after it
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.what; }
+
+class InputRelease : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(InputRelease, LeavesNothingHeldAndSendsNothingTwice)
 {
+    const ReleaseCase& c = GetParam();
     Routed r;
-    MidiInputRouter::Source keyboard;
-    const Bytes pedal{0xB0, 64, 127, 0xB0, 64, 0};
-    r.router.receive(keyboard, pedal.data(), pedal.size());
+    MidiInputRouter::Source source(r.router);
+    test::MidiReceiverModel receiver;
+    r.router.receive(source, c.held.data(), c.held.size());
+    r.router.deliver();
+    for (const std::uint32_t m : r.out)
+        receiver.receive(m);
     r.out.clear();
-    r.router.release(keyboard);
-    EXPECT_TRUE(r.out.empty());
+
+    r.router.receive(source, c.end.data(), c.end.size());
+    r.router.deliver();
+    for (const std::uint32_t m : r.out)
+        receiver.receive(m);
+    r.out.clear();
+
+    r.router.release(source);
+    EXPECT_EQ(r.out, c.release);
+    for (const std::uint32_t m : r.out)
+        receiver.receive(m);
+    EXPECT_EQ(receiver.leftOver(), "");
+    EXPECT_TRUE(keysShown(r.router.snapshot()).empty());
+
+    r.out.clear();
+    r.router.release(source);
+    EXPECT_TRUE(r.out.empty()) << "released twice";
+}
+
+// Held states, channel 0 unless said: a key down; a key let go under the
+// sustain pedal; a key let go under sostenuto, put down while the key was;
+// the soft pedal; a bend. Pedal values at the edge: 64 is down, 63 is up.
+const Bytes kKey{0x90, 60, 100};
+const Bytes kSustained{0xB0, 64, 64, 0x90, 60, 100, 0x80, 60, 0};
+const Bytes kSostenuto{0x90, 60, 100, 0xB0, 66, 64, 0x80, 60, 0};
+const Bytes kSoft{0xB0, 67, 64, 0x90, 60, 100};
+const Bytes kBent{0xE0, 0x00, 0x50};
+
+Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+constexpr std::uint32_t kKeyOff = 0x3C80;
+constexpr std::uint32_t kSustainUp = 0x40B0;
+constexpr std::uint32_t kSostenutoUp = 0x42B0;
+constexpr std::uint32_t kSoftUp = 0x43B0;
+constexpr std::uint32_t kBendCentred = 0x4000E0;
+
+INSTANTIATE_TEST_SUITE_P(
+    MidiInputRouter, InputRelease,
+    ::testing::Values(
+        ReleaseCase{"key | released", kKey, {}, {kKeyOff}},
+        ReleaseCase{"key | note-off", kKey, {0x80, 60, 64}, {}},
+        ReleaseCase{"key | note-on at velocity 0", kKey, {0x90, 60, 0}, {}},
+        ReleaseCase{"key | all sound off", kKey, {0xB0, 120, 0}, {}},
+        ReleaseCase{"key | all notes off", kKey, {0xB0, 123, 0}, {}},
+        ReleaseCase{"key | mono mode, which is an all notes off too", kKey, {0xB0, 126, 1}, {}},
+        ReleaseCase{"key | reset all controllers leaves keys down", kKey, {0xB0, 121, 0}, {kKeyOff}},
+        ReleaseCase{"key | all notes off on another channel", kKey, {0xB1, 123, 0}, {kKeyOff}},
+        ReleaseCase{"key on channel 13 | all notes off there", {0x9D, 60, 100}, {0xBD, 123, 0}, {}},
+
+        ReleaseCase{"sustain at 64 | released", kSustained, {}, {kSustainUp}},
+        ReleaseCase{"sustain | let up at 63", kSustained, {0xB0, 64, 63}, {}},
+        ReleaseCase{"sustain | moved within down, 64 to 127", kSustained, {0xB0, 64, 127}, {kSustainUp}},
+        ReleaseCase{"sustain | reset all controllers", kSustained, {0xB0, 121, 0}, {}},
+        ReleaseCase{"sustain | all notes off keeps the pedal", kSustained, {0xB0, 123, 0}, {kSustainUp}},
+        ReleaseCase{"sustain | all sound off keeps the pedal", kSustained, {0xB0, 120, 0}, {kSustainUp}},
+        ReleaseCase{"sustain at 63 is up", {0xB0, 64, 63, 0x90, 60, 100, 0x80, 60, 0}, {}, {}},
+
+        ReleaseCase{"sostenuto at 64 | released", kSostenuto, {}, {kSostenutoUp}},
+        ReleaseCase{"sostenuto with the key still down | released", {0x90, 60, 100, 0xB0, 66, 64}, {},
+                    {kKeyOff, kSostenutoUp}},
+        ReleaseCase{"sostenuto | let up at 63", kSostenuto, {0xB0, 66, 63}, {}},
+        ReleaseCase{"sostenuto | reset all controllers", kSostenuto, {0xB0, 121, 0}, {}},
+        ReleaseCase{"sostenuto | all notes off keeps the pedal", kSostenuto, {0xB0, 123, 0}, {kSostenutoUp}},
+        ReleaseCase{"sostenuto | all sound off", kSostenuto, {0xB0, 120, 0}, {kSostenutoUp}},
+        ReleaseCase{"sostenuto at 63 is up", {0x90, 60, 100, 0xB0, 66, 63, 0x80, 60, 0}, {}, {}},
+
+        ReleaseCase{"soft at 64 | released", kSoft, {}, {kKeyOff, kSoftUp}},
+        ReleaseCase{"soft | let up at 63", kSoft, {0xB0, 67, 63}, {kKeyOff}},
+        ReleaseCase{"soft | reset all controllers", kSoft, {0xB0, 121, 0}, {kKeyOff}},
+        ReleaseCase{"soft | all notes off", kSoft, {0xB0, 123, 0}, {kSoftUp}},
+        ReleaseCase{"soft at 63 is up", {0xB0, 67, 63}, {}, {}},
+
+        ReleaseCase{"bend | released", kBent, {}, {kBendCentred}},
+        ReleaseCase{"bend | centred by the source", kBent, {0xE0, 0x00, 0x40}, {}},
+        ReleaseCase{"bend | reset all controllers", kBent, {0xB0, 121, 0}, {}},
+        ReleaseCase{"bend | all notes off keeps it", kBent, {0xB0, 123, 0}, {kBendCentred}},
+        ReleaseCase{"bend at the top of its range", {0xE0, 0x7F, 0x7F}, {}, {kBendCentred}},
+
+        // Everything at once on one channel: keys first, then the pedals,
+        // then the bend.
+        ReleaseCase{"all of them on channel 5 | released",
+                    {0x95, 60, 100, 0xB5, 66, 127, 0x95, 62, 100, 0x85, 62, 0, 0xB5, 64, 100, 0xB5, 67, 127,
+                     0xE5, 0x00, 0x20},
+                    {}, {0x3C85, 0x40B5, 0x42B5, 0x43B5, 0x4000E5}},
+        ReleaseCase{"sustain and sostenuto | reset all controllers, then a key",
+                    kSustained + Bytes{0xB0, 66, 64}, {0xB0, 121, 0, 0x90, 62, 90}, {0x3E80}}));
+
+// The output's lock is held by another thread (a device being opened on the
+// GUI thread): the input thread queues and goes on; everything arrives, in
+// order, once the lock is free.
+TEST(MidiInputRouter, InputNeverWaitsForABusyOutput)
+{
+    std::mutex deviceLock;
+    std::vector<std::uint32_t> out;
+    MidiInputRouter router([&](std::uint32_t m) {
+        const std::lock_guard lock(deviceLock);
+        out.push_back(m);
+    });
+    MidiInputRouter::Source source(router);
+
+    std::unique_lock opening(deviceLock);
+    const auto started = std::chrono::steady_clock::now();
+    std::thread input([&] {
+        for (int i = 0; i < 1000; ++i) {
+            const Bytes bytes{static_cast<std::uint8_t>(i % 2 ? 0x80 : 0x90), static_cast<std::uint8_t>(i / 2 % 128), 100};
+            router.receive(source, bytes.data(), bytes.size());
+        }
+    });
+    input.join();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(took, std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    opening.unlock();
+
+    router.deliver();
+    const std::lock_guard lock(deviceLock);
+    ASSERT_EQ(out.size(), 1000u);
+    EXPECT_EQ(out.front(), 0x640090u);
+    EXPECT_EQ(out.back(), 0x647380u);  // the 1000th: note-off of note 115
+    EXPECT_EQ(source.dropped(), 0u);
+}
+
+// More than the queue holds while the output is stuck: the rest is dropped
+// and counted, never waited for, and what did reach the output is what a
+// release undoes.
+TEST(MidiInputRouter, AFullQueueDropsAndReleaseUndoesWhatWasDelivered)
+{
+    std::mutex deviceLock;
+    std::vector<std::uint32_t> out;
+    MidiInputRouter router([&](std::uint32_t m) {
+        const std::lock_guard lock(deviceLock);
+        out.push_back(m);
+    });
+    MidiInputRouter::Source source(router);
+    test::MidiReceiverModel receiver;
+    {
+        const std::lock_guard opening(deviceLock);
+        for (std::size_t i = 0; i < MidiInputRouter::kQueueSize + 100; ++i) {
+            const Bytes on{0x90, static_cast<std::uint8_t>(i % 128), 100};
+            router.receive(source, on.data(), on.size());
+        }
+    }
+    router.release(source);
+    const std::lock_guard lock(deviceLock);
+    // The router's thread may have taken one before it met the lock.
+    EXPECT_GE(source.dropped(), 99u);
+    for (const std::uint32_t m : out)
+        receiver.receive(m);
+    EXPECT_EQ(receiver.leftOver(), "");
 }
 
 // A flood wakes the window once; it is woken again only after it looked.
 TEST(MidiInputRouter, DisplayChangeIsSignalledOncePerLook)
 {
     Routed r;
-    int wakes = 0;
+    std::atomic<int> wakes{0};
     r.router.setDisplayChanged([&] { ++wakes; });
-    MidiInputRouter::Source source;
+    MidiInputRouter::Source source(r.router);
     for (int i = 0; i < 1000; ++i) {
         const Bytes on{0x90, static_cast<std::uint8_t>(48 + i % 36), 100, 0x99, 38, 127, 0xC0, 5};
         const Bytes off{0x80, static_cast<std::uint8_t>(48 + i % 36), 0};
         r.router.receive(source, on.data(), on.size());
         r.router.receive(source, off.data(), off.size());
     }
+    r.router.deliver();
     EXPECT_EQ(wakes, 1);
     const MidiInputDisplay shown = r.router.snapshot();
     EXPECT_EQ(shown.padHits[38], 1000u);
@@ -167,9 +349,11 @@ TEST(MidiInputRouter, DisplayChangeIsSignalledOncePerLook)
     // Channel messages that show nothing (a bend, a controller) wake nobody.
     const Bytes quiet{0xE0, 0, 64, 0xB0, 7, 100, 0x91, 60, 100};
     r.router.receive(source, quiet.data(), quiet.size());
+    r.router.deliver();
     EXPECT_EQ(wakes, 1);
     const Bytes key{0x90, 60, 100};
     r.router.receive(source, key.data(), key.size());
+    r.router.deliver();
     EXPECT_EQ(wakes, 2);
 }
 

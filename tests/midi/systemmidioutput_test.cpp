@@ -2,6 +2,7 @@
 // failures, and the built-in synthesiser heard at the right pitch.
 #include "audio/renderedaudio.h"
 #include "doubles/scriptedmidiports.h"
+#include "midi/midiinputrouter.h"
 #include "midi/systemmidioutput.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SilenceCase{"NoteOnVelocity0", {0x00004590}},
                       SilenceCase{"AllNotesOffController", {0x00007BB0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An organ (which sounds as long as it is held) played from a MIDI source:
+// one note held by sostenuto, one by the sustain pedal, one key still down,
+// bent and under the soft pedal. Releasing the source lets the synthesiser
+// fall silent.
+TEST_F(SystemOutput, ReleasedSourceLeavesTheSynthesiserSilent)
+{
+    const MidiHandle handle = openSynthesiser();
+    MidiInputRouter router([&](std::uint32_t m) { output.shortMessage(handle, m); });
+    MidiInputRouter::Source source(router);
+    const std::vector<std::uint8_t> played{
+        0xC0, 19,                               // church organ
+        0x90, 60, 100, 0xB0, 66, 127, 0x80, 60, 0,  // held by sostenuto
+        0x90, 64, 100, 0xB0, 64, 64, 0x80, 64, 0,   // held by sustain, down at 64
+        0x90, 67, 100, 0xB0, 67, 127, 0xE0, 0x00, 0x50};
+    router.receive(source, played.data(), played.size());
+    router.deliver();
+    render(0.3);
+    ASSERT_GT(render(0.2).peak(), 0.01f);
+
+    router.release(source);
+    render(3.0);  // release and reverb tail
+    EXPECT_LT(render(0.2).peak(), 1e-4f);
+}
 
 TEST_F(SystemOutput, ClosingSilencesAndReopeningIsAFreshDevice)
 {

@@ -158,10 +158,11 @@ private slots:
             keyboard->send({0x90, static_cast<std::uint8_t>(note), 100});
         QVERIFY(waitUntil([&] { return greyKeys(*h.window) == QList<int>{48, 52, 55}; }));
 
-        // The keyboard goes away holding it: every note is released.
+        // The keyboard goes away holding it: every note is released, and the
+        // bend it left is centred.
         keyboard.reset();
-        QVERIFY(waitUntil([&] { return h.midi.delivered().size() >= before + 8; }));
-        const std::vector<std::uint32_t> released{0x3080, 0x3480, 0x3780, 0x5480};
+        QVERIFY(waitUntil([&] { return h.midi.delivered().size() >= before + 9; }));
+        const std::vector<std::uint32_t> released{0x3080, 0x3480, 0x3780, 0x5480, 0x4000E0};
         QCOMPARE(since(h.midi.delivered(), before + 4), released);
         QVERIFY(waitUntil([&] { return greyKeys(*h.window).isEmpty(); }));
         QVERIFY(h.boxes.shown.empty());
