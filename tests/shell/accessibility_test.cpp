@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -356,6 +357,54 @@ private slots:
         QCOMPARE(of(w.lblInstrument)->text(QAccessible::Name), QStringLiteral("Instrument"));
         w.lblInstrument->setText(QStringLiteral("Grand Piano"));
         QCOMPARE(of(w.lblInstrument)->text(QAccessible::Name), QStringLiteral("Instrument, Grand Piano"));
+    }
+
+    // A screen reader's press reaches only what a click reaches: not a
+    // control that is hidden, nor a window under a modal dialog.
+    void actionsOnlyWhereAClickReaches()
+    {
+        WindowHarness h;
+        h.load();
+        FrmPiano& w = *h.window;
+        w.ImageShowPlayer_Click();
+        w.Text1->setText(QStringLiteral("Take"));
+        auto press = [](QWidget* control) {
+            QAccessibleActionInterface* actions = of(control)->actionInterface();
+            const QString action = actions->actionNames().value(0);
+            actions->doAction(action.isEmpty() ? QAccessibleActionInterface::pressAction() : action);
+            QCoreApplication::processEvents();
+        };
+
+        // The song's button is never shown: pressing it starts nothing.
+        QVERIFY(!w.ImageMusic->isVisible());
+        QVERIFY(!of(w.ImageMusic)->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        press(w.ImageMusic);
+        QCOMPARE(w.ImageMusic->borderStyle(), 0);
+        QVERIFY(w.ImagePlay->isEnabled());
+
+        // While a window-modal dialog (as the busy dialog) is up, neither a
+        // pad, Record nor the loop answers, even when asked before it came.
+        QDialog busy(&w);
+        busy.setWindowModality(Qt::WindowModal);
+        of(w.ImageDrum.at(57))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        busy.show();
+        QCoreApplication::processEvents();
+        press(w.ImageRec);
+        press(w.CheckLoop);
+        QVERIFY(!of(w.ImageRec)->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        QVERIFY(h.midi.messages().empty());
+        QCOMPARE(w.ImageRec->borderStyle(), 0);
+        QVERIFY(!of(w.CheckLoop)->state().checked);
+
+        // Once it is gone they answer again.
+        busy.hide();
+        press(w.ImageDrum.at(57));
+        QCOMPARE(h.midi.messages(), (std::vector<std::uint32_t>{noteOn(9, 57, 127)}));
+        press(w.CheckLoop);
+        QVERIFY(of(w.CheckLoop)->state().checked);
+        press(w.ImageRec);
+        QCOMPARE(w.ImageRec->borderStyle(), 1);
+        w.ImageStopRec_Click();
     }
 
     void instrumentWindowTree()
