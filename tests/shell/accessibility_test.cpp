@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -264,6 +265,16 @@ private slots:
         QCOMPARE(of(w.CommandKey.at(90))->text(QAccessible::Name), QStringLiteral("C3"));
         QCOMPARE(of(w.CommandKey.at(83))->text(QAccessible::Name), QStringLiteral("C sharp 3"));
         QCOMPARE(of(w.CommandKey.at(219))->text(QAccessible::Name), QStringLiteral("B5"));
+        // Each key is named by the note it sounds.
+        for (const auto& [code, key] : w.CommandKey) {
+            h.midi.clear();
+            QTest::mousePress(key, Qt::LeftButton);
+            QTest::mouseRelease(key, Qt::LeftButton);
+            const std::vector<std::uint32_t> sent = h.midi.messages();
+            const auto on = std::find_if(sent.begin(), sent.end(), [](std::uint32_t m) { return (m & 0xF0u) == 0x90u; });
+            QVERIFY2(on != sent.end(), qPrintable(QString::number(code)));
+            QCOMPARE(of(key)->text(QAccessible::Name), spokenNoteName(static_cast<int>((*on >> 8) & 0x7Fu)));
+        }
         // A key held by the mouse reads as pressed.
         QTest::mousePress(w.CommandKey.at(90), Qt::LeftButton);
         QVERIFY(of(w.CommandKey.at(90))->state().pressed);
