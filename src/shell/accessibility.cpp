@@ -18,6 +18,7 @@
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,29 @@ QString shownKeyLabel(const PianoKeyButton& key)
     return {};
 }
 // ---------------------------------------------------------------------------
+
+// Whether a click could reach the control now: it shows, and no modal
+// dialog keeps the mouse from its window (a busy or progress dialog, a
+// question). A screen reader's press waits for the same.
+bool reachable(const QWidget* control)
+{
+    if (!control->isVisible() || !control->isEnabled())
+        return false;
+    const QWidget* window = control->window();
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || top->windowModality() == Qt::NonModal)
+            continue;
+        if (top->isAncestorOf(window))
+            continue;  // the control is in a window the dialog owns
+        if (top->windowModality() == Qt::ApplicationModal)
+            return false;
+        // A window-modal dialog blocks the windows it stands over.
+        for (const QWidget* p = top->parentWidget(); p; p = p->parentWidget())
+            if (p->window() == window)
+                return false;
+    }
+    return true;
+}
 
 bool leftOut(const QWidget* w)
 {
@@ -174,7 +198,7 @@ public:
         QStringList names = QAccessibleWidget::actionNames();
         if (clickHandler())
             names.prepend(isToggle() ? toggleAction() : pressAction());
-        else if (dynamic_cast<const ButtonCheckBox*>(widget()) && widget()->isEnabled())
+        else if (dynamic_cast<const ButtonCheckBox*>(widget()) && reachable(widget()))
             names.prepend(toggleAction());
         return names;
     }
@@ -186,7 +210,7 @@ public:
             QMetaObject::invokeMethod(
                 box,
                 [box] {
-                    if (!box->isEnabled())
+                    if (!reachable(box))
                         return;
                     if (box->onMouseDown)
                         box->onMouseDown();
@@ -200,7 +224,7 @@ public:
             QMetaObject::invokeMethod(
                 w,
                 [w] {
-                    if (const auto* handler = clickHandlerOf(w); handler && *handler && w->isEnabled())
+                    if (const auto* handler = clickHandlerOf(w); handler && *handler && reachable(w))
                         (*handler)();
                 },
                 Qt::QueuedConnection);
@@ -246,7 +270,7 @@ private:
     bool clickHandler() const
     {
         const auto* handler = clickHandlerOf(widget());
-        return handler && *handler && widget()->isEnabled();
+        return handler && *handler && reachable(widget());
     }
 
     QList<QWidget*> shownChildren() const

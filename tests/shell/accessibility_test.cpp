@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -263,6 +265,16 @@ private slots:
         QCOMPARE(of(w.CommandKey.at(90))->text(QAccessible::Name), QStringLiteral("C3"));
         QCOMPARE(of(w.CommandKey.at(83))->text(QAccessible::Name), QStringLiteral("C sharp 3"));
         QCOMPARE(of(w.CommandKey.at(219))->text(QAccessible::Name), QStringLiteral("B5"));
+        // Each key is named by the note it sounds.
+        for (const auto& [code, key] : w.CommandKey) {
+            h.midi.clear();
+            QTest::mousePress(key, Qt::LeftButton);
+            QTest::mouseRelease(key, Qt::LeftButton);
+            const std::vector<std::uint32_t> sent = h.midi.messages();
+            const auto on = std::find_if(sent.begin(), sent.end(), [](std::uint32_t m) { return (m & 0xF0u) == 0x90u; });
+            QVERIFY2(on != sent.end(), qPrintable(QString::number(code)));
+            QCOMPARE(of(key)->text(QAccessible::Name), spokenNoteName(static_cast<int>((*on >> 8) & 0x7Fu)));
+        }
         // A key held by the mouse reads as pressed.
         QTest::mousePress(w.CommandKey.at(90), Qt::LeftButton);
         QVERIFY(of(w.CommandKey.at(90))->state().pressed);
@@ -356,6 +368,54 @@ private slots:
         QCOMPARE(of(w.lblInstrument)->text(QAccessible::Name), QStringLiteral("Instrument"));
         w.lblInstrument->setText(QStringLiteral("Grand Piano"));
         QCOMPARE(of(w.lblInstrument)->text(QAccessible::Name), QStringLiteral("Instrument, Grand Piano"));
+    }
+
+    // A screen reader's press reaches only what a click reaches: not a
+    // control that is hidden, nor a window under a modal dialog.
+    void actionsOnlyWhereAClickReaches()
+    {
+        WindowHarness h;
+        h.load();
+        FrmPiano& w = *h.window;
+        w.ImageShowPlayer_Click();
+        w.Text1->setText(QStringLiteral("Take"));
+        auto press = [](QWidget* control) {
+            QAccessibleActionInterface* actions = of(control)->actionInterface();
+            const QString action = actions->actionNames().value(0);
+            actions->doAction(action.isEmpty() ? QAccessibleActionInterface::pressAction() : action);
+            QCoreApplication::processEvents();
+        };
+
+        // The song's button is never shown: pressing it starts nothing.
+        QVERIFY(!w.ImageMusic->isVisible());
+        QVERIFY(!of(w.ImageMusic)->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        press(w.ImageMusic);
+        QCOMPARE(w.ImageMusic->borderStyle(), 0);
+        QVERIFY(w.ImagePlay->isEnabled());
+
+        // While a window-modal dialog (as the busy dialog) is up, neither a
+        // pad, Record nor the loop answers, even when asked before it came.
+        QDialog busy(&w);
+        busy.setWindowModality(Qt::WindowModal);
+        of(w.ImageDrum.at(57))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        busy.show();
+        QCoreApplication::processEvents();
+        press(w.ImageRec);
+        press(w.CheckLoop);
+        QVERIFY(!of(w.ImageRec)->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        QVERIFY(h.midi.messages().empty());
+        QCOMPARE(w.ImageRec->borderStyle(), 0);
+        QVERIFY(!of(w.CheckLoop)->state().checked);
+
+        // Once it is gone they answer again.
+        busy.hide();
+        press(w.ImageDrum.at(57));
+        QCOMPARE(h.midi.messages(), (std::vector<std::uint32_t>{noteOn(9, 57, 127)}));
+        press(w.CheckLoop);
+        QVERIFY(of(w.CheckLoop)->state().checked);
+        press(w.ImageRec);
+        QCOMPARE(w.ImageRec->borderStyle(), 1);
+        w.ImageStopRec_Click();
     }
 
     void instrumentWindowTree()
