@@ -8,6 +8,7 @@
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
+#include "shell/keylabels.h"
 #include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"
 #include "shell/pictures.h"
@@ -90,6 +91,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
     setFixedSize(px(m_edition.designClientWidth), px(m_edition.designClientHeight));
     buildControls();
     connectHandlers();
+    loadOptions();
     qApp->installEventFilter(this);
 }
 

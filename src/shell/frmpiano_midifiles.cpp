@@ -86,6 +86,7 @@ QMenu* FrmPiano::recordingsMenu(int row)
     elsewhere->setEnabled(onEntry);
     menu->addSeparator();
     addTakeActions(menu);
+    addOptionActions(menu);
     return menu;
 }
 
@@ -94,6 +95,7 @@ QMenu* FrmPiano::backgroundMenu()
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("backgroundMenu"));
     addTakeActions(menu);
+    addOptionActions(menu);
     return menu;
 }
 

@@ -34,6 +34,7 @@ void FrmPiano::layOutDrumPads()
         ImageDrum[pad.note] = w;
     }
     raiseWindowedControls();
+    showKeyLabels();
 }
 
 void FrmPiano::ImageDrum_Click(std::int16_t index)

@@ -33,14 +33,16 @@ private:
 // A main window built with recording doubles: virtual time for sleeps and
 // message stamps, real event pumps so queued Qt events run where they would.
 struct WindowHarness {
-    explicit WindowHarness(Edition edition = Edition::main(), MidiInputPorts* midiInputs = nullptr)
+    explicit WindowHarness(Edition edition = Edition::main(), MidiInputPorts* midiInputs = nullptr,
+                           OptionsStore* options = nullptr)
         : folders(dir.path().toStdString() + "/"), midi(&time), clock(&time, 36000.0f), pump(&time), sequencer(&time)
     {
         QDir(dir.path()).mkpath(QStringLiteral("tmp"));
         QDir(dir.path()).mkpath(QStringLiteral("recordings"));
         pump.realPump = [] { QCoreApplication::processEvents(); };
         window = std::make_unique<FrmPiano>(
-            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }, &sequencer, midiInputs},
+            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }, &sequencer, midiInputs,
+                     options},
             std::move(edition),
             folders.tempFolder());
     }
