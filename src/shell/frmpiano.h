@@ -179,7 +179,7 @@ public:
     // Applies these options and remembers them.
     void setOptions(const PlayOptions& options);
     // Reads the keyboard layout again, relabelling the keys when it changed
-    // (every second while computer keys are shown).
+    // (twice a second while computer keys are shown).
     void refreshKeyLabels();
     // The keyboard layout the labels are read from (tests give a table).
     void setKeyCaps(std::unique_ptr<KeyCaps> caps);

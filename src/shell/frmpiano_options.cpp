@@ -56,11 +56,12 @@ void FrmPiano::applyOptions(const PlayOptions& previous)
                              .arg(m_options.transpose));
     if (m_options.labels == PlayOptions::Labels::ComputerKeys && !m_layoutTimer) {
         // The layout may be switched at any time (setxkbmap, the desktop's
-        // layout switcher); it is read again every second while shown.
+        // layout switcher); it is read again twice a second while shown, so
+        // that the labels follow within a second.
         if (!m_keyCaps)
             m_keyCaps = systemKeyCaps();
         m_layoutTimer = new QTimer(this);
-        m_layoutTimer->setInterval(1000);
+        m_layoutTimer->setInterval(500);
         connect(m_layoutTimer, &QTimer::timeout, this, [this] { refreshKeyLabels(); });
     }
     if (m_layoutTimer) {

@@ -60,9 +60,13 @@ public:
         XkbStateRec state{};
         if (XkbGetState(m_display, XkbUseCoreKbd, &state) != Success)
             return false;
-        XkbDescPtr desc = XkbGetMap(m_display, XkbKeySymsMask, XkbUseCoreKbd);
+        XkbDescPtr desc = XkbGetMap(m_display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
         if (!desc)
             return false;
+        if (!desc->map || !desc->map->key_sym_map || !desc->map->types) {
+            XkbFreeKeyboard(desc, 0, True);
+            return false;
+        }
         for (unsigned keycode = desc->min_key_code; keycode <= desc->max_key_code && keycode < 256; ++keycode) {
             const int groups = XkbKeyNumGroups(desc, keycode);
             if (groups <= 0)

@@ -231,8 +231,8 @@ private slots:
     }
 
     // Labels read from the server's layout: switched with setxkbmap, the
-    // keys show the new layout's characters within about a second (the
-    // window reads the layout once a second); a dead key shows its name.
+    // keys show the new layout's characters within a second; a dead key
+    // shows its name.
     void labelsFollowTheLayout()
     {
         PlayOptions labels;
@@ -258,7 +258,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return shown(); }, 3000));
             QString wrong;
             QVERIFY2(shown(&wrong), qPrintable(wrong));
-            QVERIFY2(switched.elapsed() < 1600, qPrintable(QString::number(switched.elapsed())));
+            QVERIFY2(switched.elapsed() < 1000, qPrintable(QString::number(switched.elapsed())));
         }
         h->window->setOptions(PlayOptions{});
     }
