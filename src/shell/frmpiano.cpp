@@ -366,6 +366,8 @@ void FrmPiano::buildKeys()
         auto* key = new PianoKeyButton(code, Picture2);
         place(key, pianoKeyLefts[i], pianoKeyTop, pianoKeyWidth, black ? blackKeyHeight : whiteKeyHeight);
         key->setBackColour(pal.color(black ? QPalette::Shadow : QPalette::Button));
+        if (!black)
+            key->setLabelRoom(double(whiteKeyHeight - blackKeyHeight) / whiteKeyHeight);
         key->onMouseDown = [this](int c) { CommandKey_MouseDown(c); };
         key->onMouseUp = [this](int c) { CommandKey_MouseUp(c); };
         CommandKey[code] = key;

@@ -86,7 +86,6 @@ QMenu* FrmPiano::recordingsMenu(int row)
     elsewhere->setEnabled(onEntry);
     menu->addSeparator();
     addTakeActions(menu);
-    addOptionActions(menu);
     return menu;
 }
 

@@ -132,7 +132,9 @@ QString computerKeyLabel(int code, KeyCaps& caps)
     if (place == 0)
         return {};
     const QString cap = caps.capAt(place);
-    return cap.size() <= 2 ? cap.toUpper() : cap;
+    // A single letter as a capital, unless it has none of one letter (ß).
+    const QString upper = cap.toUpper();
+    return cap.size() == 1 && upper.size() == 1 ? upper : cap;
 }
 
 QString keypadLabel(int code)

@@ -44,6 +44,9 @@ public:
             update();
         }
     }
+    // How much of the key's height, from its front, the label may take
+    // (a white key's back lies under the black keys).
+    void setLabelRoom(double fraction) { m_labelRoom = fraction; }
     // Where the last mouse press struck the key, from 0 at its back (top
     // edge) to 1 at its front (bottom edge).
     double strikeDepth() const { return m_strikeDepth; }
@@ -68,6 +71,7 @@ private:
     int m_buttonsHeld = 0;
     QString m_label;
     bool m_labelMarked = false;
+    double m_labelRoom = 1.0;
     double m_strikeDepth = 1.0;
 };
 

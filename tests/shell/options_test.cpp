@@ -229,7 +229,10 @@ private slots:
             for (std::size_t i = 0; i < pianoKeyCodes.size(); ++i) {
                 const KeyPosition& place = layout.piano[i];
                 const QString text = QString::fromUtf16(place.plain.text);
-                const QString expected = text.isEmpty() ? QStringLiteral("dead key") : text.toUpper();
+                // Capitals as printed on keys, but ß stays ß.
+                const QString expected = text.isEmpty()        ? QStringLiteral("dead key")
+                    : text.toUpper().size() == 1 ? text.toUpper()
+                                                 : text;
                 PianoKeyButton* key = h.window->CommandKey.at(pianoKeyCodes[i]);
                 QVERIFY2(key->label() == expected,
                          qPrintable(QStringLiteral("%1 key %2: %3, not %4")

@@ -246,7 +246,8 @@ private slots:
                 for (std::size_t i = 0; i < table.piano.size(); ++i) {
                     const QString text = QString::fromUtf16(table.piano[i].plain.text);
                     const QString label = h->window->CommandKey.at(pianoKeyCodes[i])->label();
-                    const bool right = text.isEmpty() ? label.size() > 1 : label == text.toUpper();
+                    const QString capital = text.toUpper().size() == 1 ? text.toUpper() : text;
+                    const bool right = text.isEmpty() ? label.size() > 1 : label == capital;
                     if (!right) {
                         if (wrong)
                             *wrong = QStringLiteral("%1 key %2: %3").arg(QLatin1String(table.name)).arg(i).arg(label);
