@@ -67,14 +67,19 @@ void KeyboardEngine::CheckKeys()
         if (keySounding[k] == keyWanted[k])
             continue;
         keySounding[k] = keyWanted[k];
-        const auto note = static_cast<std::int16_t>(firstPianoNote + static_cast<int>(i));
+        const int note = firstPianoNote + static_cast<int>(i) + transpose;
         if (keySounding[k] == 1) {
             m_surface.focusKey(k);
-            m_port.NoteOn(0, note, velocity);
+            if (note >= 0 && note <= 127) {
+                m_noteSent[k] = static_cast<std::int16_t>(note);
+                m_port.NoteOn(0, m_noteSent[k], velocity);
+            }
         } else {
             if (m_focusLeavesKeyOnRelease)
                 m_surface.focusOffscreenButton();
-            m_port.NoteOff(0, note);
+            if (m_noteSent[k] >= 0)
+                m_port.NoteOff(0, m_noteSent[k]);
+            m_noteSent[k] = -1;
         }
     }
     for (std::size_t i = 0; i < drumKeyCodes.size(); ++i) {

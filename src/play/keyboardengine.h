@@ -33,6 +33,10 @@ public:
     std::int16_t lastKeyDown = 0;
     bool typingName = false;
     std::int16_t velocity = 127;
+    // Semitones added to the piano notes that start while it is set; a note
+    // pushed outside 0..127 is not sent. Each key ends the note it started,
+    // whatever the transpose is by then.
+    int transpose = 0;
 
     // Codes outside 0..255 raise std::out_of_range after lastKeyDown changed.
     void Form_KeyDown(std::int16_t keyCode, std::int16_t shift);
@@ -50,6 +54,12 @@ public:
 private:
     void CheckKeys();
 
+    // The note each piano key started, -1 for none sent.
+    std::array<std::int16_t, 256> m_noteSent = [] {
+        std::array<std::int16_t, 256> a{};
+        a.fill(-1);
+        return a;
+    }();
     VBMIDI& m_port;
     KeyboardSurface& m_surface;
     bool m_focusLeavesKeyOnRelease;

@@ -9,6 +9,7 @@
 #include "shell/controlcolours.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
+#include "shell/keylabels.h"
 #include "shell/picturebox.h"
 #include "shell/pianokeybutton.h"
 #include "shell/pictures.h"
@@ -93,6 +94,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
     buildControls();
     describeForScreenReaders(*this);
     connectHandlers();
+    loadOptions();
     qApp->installEventFilter(this);
 }
 
@@ -367,6 +369,8 @@ void FrmPiano::buildKeys()
         auto* key = new PianoKeyButton(code, Picture2);
         place(key, pianoKeyLefts[i], pianoKeyTop, pianoKeyWidth, black ? blackKeyHeight : whiteKeyHeight);
         key->setBackColour(pal.color(black ? QPalette::Shadow : QPalette::Button));
+        if (!black)
+            key->setLabelRoom(double(whiteKeyHeight - blackKeyHeight) / whiteKeyHeight);
         key->onMouseDown = [this](int c) { CommandKey_MouseDown(c); };
         key->onMouseUp = [this](int c) { CommandKey_MouseUp(c); };
         CommandKey[code] = key;

@@ -18,6 +18,7 @@
 #include "shell/edition.h"
 #include "shell/form1.h"
 #include "shell/keymapping.h"
+#include "shell/options.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +34,7 @@
 #include <string>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +48,7 @@ namespace zembrak {
 struct OfflineRenderOptions;
 class EventLabel;
 class FluidSynthEngine;
+class KeyCaps;
 class ImageWidget;
 class Recorder;
 class WindowPlayback;
@@ -67,7 +70,11 @@ struct Services {
     MidiInputPorts* midiInputs = nullptr;  // MIDI keyboards and other sources; none: no input
     SynthesiserSound* sound = nullptr;     // the built-in synthesiser's SoundFont and room; none: not offered
     FluidSynthEngine* synthesiser = nullptr;  // told when the window is active; none: not told
+    OptionsStore* options = nullptr;  // where the player's options are kept; none: defaults, not kept
 };
+
+// Sets the zoom that the options ask for; before the application is made.
+void applyZoomAtStart(const PlayOptions& options);
 
 // The main window. Handlers carry the names of the controls and events they
 // belong to; their bodies are split over files by area (load and close,
@@ -186,6 +193,16 @@ public:
     void showMidiInput();
     QMenu* mnuMidiSources = nullptr;  // as last popped up
 
+    // ---- A player's options (frmpiano_options.cpp), in the background menu
+    const PlayOptions& options() const { return m_options; }
+    // Applies these options and remembers them.
+    void setOptions(const PlayOptions& options);
+    // Reads the keyboard layout again, relabelling the keys when it changed
+    // (twice a second while computer keys are shown).
+    void refreshKeyLabels();
+    // The keyboard layout the labels are read from (tests give a table).
+    void setKeyCaps(std::unique_ptr<KeyCaps> caps);
+
     // ---- About window (frmpiano_about.cpp)
     void LabelCC_Click();
     void LabelHelp_Click();
@@ -276,6 +293,19 @@ private:
     // The SoundFont and room chosen, for renders to audio.
     void useSoundChoice(OfflineRenderOptions& options) const;
     void showAudioFailure(const std::string& why);
+    void addOptionActions(QMenu* menu);
+    void loadOptions();
+    void applyOptions(const PlayOptions& previous);
+    void showKeyLabels();
+    bool handleSustainKey(const QKeyEvent& key);
+    void releaseSustain();
+    // A key played now on the computer keyboard or with the mouse:
+    // transposed, and at `velocity` when above 0 (touch), else the slider's.
+    void playerKeyDown(int code, std::int16_t shift, int velocity = 0);
+    int touchVelocity(const PianoKeyButton& key) const;
+    // The key a recording holds for a press of `code`: the one whose note
+    // sounded; 0 when no key plays it.
+    int recordedKeyFor(int code) const;
     void writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t startedEpochMs);
     // "Nothing Played Yet", saying what is kept and for how long.
     void showNothingPlayed();
@@ -293,6 +323,11 @@ private:
     QColor m_savedKeyBackColor;
     VolumeSlider m_slider;
     std::map<const QWidget*, QRectF> m_twipPlaces;
+    PlayOptions m_options;
+    std::unique_ptr<KeyCaps> m_keyCaps;
+    QTimer* m_layoutTimer = nullptr;
+    bool m_sustainDown = false;
+    std::map<int, int> m_recordedAs;  // mouse-held key -> the key written for it
     bool m_loaded = false;
     bool m_unloading = false;
     int m_exitStatus = 0;

@@ -34,9 +34,12 @@ void FrmPiano::CommandKey_MouseDown(int index)
         m_savedKeyBackColor = key->backColour();
         key->setBackColour(bgr(backgroundColourAt(10, 500)));
     }
-    Form_KeyDown(static_cast<std::int16_t>(index), 1);
+    playerKeyDown(index, 1, touchVelocity(*key));
     // Written even when the key-down was filtered out as a repeat.
-    recordPress(index);
+    const int recorded = recordedKeyFor(index);
+    m_recordedAs[index] = recorded;
+    if (recorded != 0)
+        recordPress(recorded);
 }
 
 void FrmPiano::CommandKey_MouseUp(int index)
@@ -45,7 +48,12 @@ void FrmPiano::CommandKey_MouseUp(int index)
     if (m_edition.paintsPressedKey && m_savedKeyBackColor.isValid())
         key->setBackColour(m_savedKeyBackColor);
     Form_KeyUp(static_cast<std::int16_t>(index), 1);
-    recordRelease(index);
+    const auto pressed = m_recordedAs.find(index);
+    const int recorded = pressed != m_recordedAs.end() ? pressed->second : recordedKeyFor(index);
+    if (pressed != m_recordedAs.end())
+        m_recordedAs.erase(pressed);
+    if (recorded != 0)
+        recordRelease(recorded);
 }
 
 void FrmPiano::Text1_GotFocus()
@@ -54,6 +62,7 @@ void FrmPiano::Text1_GotFocus()
     // typing: let go of them all, and forget the computer keys held.
     m_heldKeys.takeAll();
     m_engine.releaseAllKeys();
+    releaseSustain();
     m_engine.typingName = true;
 }
 
@@ -68,8 +77,10 @@ void FrmPiano::changeEvent(QEvent* event)
     // A key released in another window never reaches us: let go of the keys
     // held on the computer keyboard when the window loses the activation.
     // A note the mouse holds, or a playing recording, goes on.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_loaded)
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_loaded) {
         m_engine.releaseKeys(m_heldKeys.takeAll());
+        releaseSustain();
+    }
     // The sound card wakes as the window does, before a key is pressed.
     if (event->type() == QEvent::ActivationChange && m_services.synthesiser)
         m_services.synthesiser->windowActive(isActiveWindow());
@@ -129,6 +140,8 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
             && top->parentWidget()->window() == this;
         auto* key = static_cast<QKeyEvent*>(event);
         if (ownPopup && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+            if (key->key() == Qt::Key_Space)
+                releaseSustain();
             const unsigned id = HeldKeys::identity(key->nativeScanCode(), virtualKeyCode(*key));
             if (const int code = m_heldKeys.release(id))
                 Form_KeyUp(static_cast<std::int16_t>(code), 0);
@@ -141,6 +154,10 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
+    // Space as the sustain pedal goes no further (a focused check box
+    // would take it as a click).
+    if (handleSustainKey(*key))
+        return true;
     const int mapped = virtualKeyCode(*key);
     const unsigned id = HeldKeys::identity(key->nativeScanCode(), mapped);
     if (event->type() == QEvent::KeyPress) {
@@ -148,7 +165,7 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
         // pairs) keeps the code of the first press; the repeat filter of
         // the key-down handles it.
         if (const int code = m_heldKeys.press(id, mapped))
-            Form_KeyDown(static_cast<std::int16_t>(code), 0);
+            playerKeyDown(code, 0);
     } else if (!key->isAutoRepeat()) {
         // The release sends the code its press was given; a release whose
         // press this window never saw sends nothing.

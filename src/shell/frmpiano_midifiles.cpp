@@ -100,6 +100,7 @@ QMenu* FrmPiano::backgroundMenu()
     menu->setAccessibleName(QStringLiteral("Zembrak"));
     addTakeActions(menu);
     addSoundActions(menu);
+    addOptionActions(menu);
     return menu;
 }
 

@@ -38,6 +38,7 @@ void FrmPiano::layOutDrumPads()
         ImageDrum[pad.note] = w;
     }
     raiseWindowedControls();
+    showKeyLabels();
 }
 
 void FrmPiano::ImageDrum_Click(std::int16_t index)

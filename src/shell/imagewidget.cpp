@@ -2,6 +2,8 @@
 #include "shell/imagewidget.h"
 
 #include <QAccessible>
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -51,6 +53,13 @@ void ImageWidget::paintEvent(QPaintEvent*)
         p.drawImage(QRectF(inner), m_picture);
     if (m_lit)
         p.fillRect(inner, QColor(255, 255, 255, 170));
+    if (!m_label.isEmpty()) {
+        QFont font = p.font();
+        font.setPixelSize(std::max(6, std::min(inner.height() - 1, 10)));
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(inner, Qt::AlignCenter, m_label);
+    }
     if (m_borderStyle == 1) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);

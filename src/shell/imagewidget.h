@@ -36,6 +36,17 @@ public:
         }
     }
 
+    // Text drawn at the bottom of the picture (the keypad key that plays a
+    // drum pad); empty draws none.
+    QString label() const { return m_label; }
+    void setLabel(const QString& text)
+    {
+        if (text != m_label) {
+            m_label = text;
+            update();
+        }
+    }
+
     std::function<void()> onClick;
 
 protected:
@@ -49,6 +60,7 @@ private:
     int m_borderStyle = 0;
     bool m_pressed = false;
     bool m_lit = false;
+    QString m_label;
 };
 
 } // namespace zembrak

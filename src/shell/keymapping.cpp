@@ -88,23 +88,24 @@ int keypadKey(int key)
 // X11 and Wayland report the key's place as its XKB keycode, the evdev code
 // plus 8. The keys of the main block play by place: each gives the code of
 // the key a US keyboard has there, whatever the layout prints on it.
+constexpr std::array<std::pair<unsigned, int>, 48> kPlaces{{
+    {2, '1'}, {3, '2'}, {4, '3'}, {5, '4'}, {6, '5'}, {7, '6'}, {8, '7'}, {9, '8'}, {10, '9'}, {11, '0'},
+    {12, 189}, {13, 187}, {16, 'Q'}, {17, 'W'}, {18, 'E'}, {19, 'R'}, {20, 'T'}, {21, 'Y'}, {22, 'U'},
+    {23, 'I'}, {24, 'O'}, {25, 'P'}, {26, 219}, {27, 221}, {30, 'A'}, {31, 'S'}, {32, 'D'}, {33, 'F'},
+    {34, 'G'}, {35, 'H'}, {36, 'J'}, {37, 'K'}, {38, 'L'}, {39, 186}, {40, 222}, {41, 192}, {43, 220},
+    {44, 'Z'}, {45, 'X'}, {46, 'C'}, {47, 'V'}, {48, 'B'}, {49, 'N'}, {50, 'M'}, {51, 188}, {52, 190},
+    {53, 191},
+    // The extra key beside the left Shift of ISO keyboards; a US
+    // keyboard has none, Windows calls it OEM_102.
+    {86, 226},
+}};
+
 int positionKey(unsigned nativeScanCode)
 {
-    static constexpr std::array<std::pair<unsigned, int>, 48> table{{
-        {2, '1'}, {3, '2'}, {4, '3'}, {5, '4'}, {6, '5'}, {7, '6'}, {8, '7'}, {9, '8'}, {10, '9'}, {11, '0'},
-        {12, 189}, {13, 187}, {16, 'Q'}, {17, 'W'}, {18, 'E'}, {19, 'R'}, {20, 'T'}, {21, 'Y'}, {22, 'U'},
-        {23, 'I'}, {24, 'O'}, {25, 'P'}, {26, 219}, {27, 221}, {30, 'A'}, {31, 'S'}, {32, 'D'}, {33, 'F'},
-        {34, 'G'}, {35, 'H'}, {36, 'J'}, {37, 'K'}, {38, 'L'}, {39, 186}, {40, 222}, {41, 192}, {43, 220},
-        {44, 'Z'}, {45, 'X'}, {46, 'C'}, {47, 'V'}, {48, 'B'}, {49, 'N'}, {50, 'M'}, {51, 188}, {52, 190},
-        {53, 191},
-        // The extra key beside the left Shift of ISO keyboards; a US
-        // keyboard has none, Windows calls it OEM_102.
-        {86, 226},
-    }};
     if (nativeScanCode < 8)
         return 0;
     const unsigned evdev = nativeScanCode - 8;
-    for (const auto& [code, vk] : table)
+    for (const auto& [code, vk] : kPlaces)
         if (code == evdev)
             return vk;
     return 0;
@@ -165,6 +166,14 @@ std::vector<std::int16_t> HeldKeys::takeAll()
         codes.push_back(static_cast<std::int16_t>(code));
     m_held.clear();
     return codes;
+}
+
+unsigned keyPlaceOf(int code)
+{
+    for (const auto& [evdev, vk] : kPlaces)
+        if (vk == code)
+            return evdev + 8;
+    return 0;
 }
 
 int virtualKeyCode(const QKeyEvent& event)

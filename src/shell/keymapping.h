@@ -23,6 +23,10 @@ int virtualKeyCode(const QKeyEvent& event);
 // The same from the parts of an event.
 int virtualKeyCode(int qtKey, bool keypad, unsigned nativeScanCode);
 
+// The place (XKB keycode) of the main-block key that gives this code, the
+// inverse of the mapping by place; 0 for a code no main-block key gives.
+unsigned keyPlaceOf(int code);
+
 // The code that each physical key's press was given, so that its release
 // sends that same code whatever changed meanwhile: Shift, Num Lock, the
 // layout, or a key that gives another character on release.

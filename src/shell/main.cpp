@@ -8,6 +8,7 @@
 #include "shell/builtinsequencer.h"
 #include "shell/edition.h"
 #include "shell/frmpiano.h"
+#include "shell/options.h"
 #include "shell/qteventpump.h"
 #include "shell/qtmessageboxes.h"
 #include "shell/soundsettings.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv)
     // Sleeps of the greeting and of playback wake on time, not up to 50 us
     // late, so that a recording of many short records keeps its tempo.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
+    // The zoom is Qt's scale factor, which must be set before the application.
+    zembrak::OptionsStore options;
+    zembrak::applyZoomAtStart(options.load());
     zembrak::Application app(argc, argv);
     const zembrak::Edition edition = zembrak::Edition::current();
     QApplication::setApplicationName(QStringLiteral("Zembrak"));
@@ -106,7 +110,7 @@ int main(int argc, char** argv)
 
         zembrak::Services services{midi, messages, clock, pump, folders,
                                    [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,
-                                   &midiInputs, &synthesiser, &synthesiser};
+                                   &midiInputs, &synthesiser, &synthesiser, &options};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
         mainWindow.Form_Load();

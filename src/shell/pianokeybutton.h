@@ -3,8 +3,11 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QString>
 
 #include <functional>
+
+class QPainter;
 
 namespace zembrak {
 
@@ -29,6 +32,25 @@ public:
         }
     }
 
+    // Text drawn near the key's front (the computer key or note name that
+    // the player chose to see); empty draws none. `marked` draws it bold,
+    // for the C of each octave.
+    QString label() const { return m_label; }
+    void setLabel(const QString& text, bool marked = false)
+    {
+        if (text != m_label || marked != m_labelMarked) {
+            m_label = text;
+            m_labelMarked = marked;
+            update();
+        }
+    }
+    // How much of the key's height, from its front, the label may take
+    // (a white key's back lies under the black keys).
+    void setLabelRoom(double fraction) { m_labelRoom = fraction; }
+    // Where the last mouse press struck the key, from 0 at its back (top
+    // edge) to 1 at its front (bottom edge).
+    double strikeDepth() const { return m_strikeDepth; }
+
     std::function<void(int code)> onMouseDown;
     std::function<void(int code)> onMouseUp;
 
@@ -41,10 +63,16 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void paintLabel(QPainter& p, const QColor& back) const;
+
     int m_code;
     QColor m_back;
     QColor m_input;
     int m_buttonsHeld = 0;
+    QString m_label;
+    bool m_labelMarked = false;
+    double m_labelRoom = 1.0;
+    double m_strikeDepth = 1.0;
 };
 
 } // namespace zembrak

@@ -1,6 +1,8 @@
 // The player's SoundFont and room, kept with QSettings and put back at start.
 #include "shell/soundsettings.h"
 
+#include "shell/options.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -11,21 +13,27 @@ namespace {
 const QString kSoundFontKey = QStringLiteral("sound/soundFont");
 const QString kReverbKey = QStringLiteral("sound/reverb");
 
+// Beside the player's options, in the one settings file.
+QSettings settingsFile()
+{
+    return QSettings(OptionsStore::defaultPath(), QSettings::IniFormat);
+}
+
 } // namespace
 
 void rememberSoundFont(const std::string& path)
 {
-    QSettings().setValue(kSoundFontKey, QFile::decodeName(path.c_str()));
+    settingsFile().setValue(kSoundFontKey, QFile::decodeName(path.c_str()));
 }
 
 void rememberRoom(Room room)
 {
-    QSettings().setValue(kReverbKey, QString::fromLatin1(roomKey(room)));
+    settingsFile().setValue(kReverbKey, QString::fromLatin1(roomKey(room)));
 }
 
 std::string restoreSound(SynthesiserSound& sound, const std::string& commandLineSoundFont)
 {
-    const QSettings settings;
+    const QSettings settings = settingsFile();
     if (settings.contains(kReverbKey))
         sound.setRoom(roomFromKey(settings.value(kReverbKey).toString().toStdString()));
     std::string path = commandLineSoundFont;

@@ -122,6 +122,36 @@ TEST_F(EngineFixture, VelocityIsReadWhenTheNoteStarts)
     EXPECT_EQ(sent(), (std::vector<std::uint32_t>{on(0, 48, 64), on(0, 50, 0)}));
 }
 
+// A transposed key sends its shifted note and ends that note even when the
+// transpose changed meanwhile; a note pushed outside 0..127 is not sent, but
+// the key still counts as held (its release sends nothing either). Drums
+// never move.
+TEST_F(EngineFixture, TransposeShiftsPianoNotesAndKeepsEachKeysNote)
+{
+    struct Case {
+        int transpose;
+        int code;
+        std::vector<std::uint32_t> expected;
+    };
+    const Case cases[] = {
+        {12, 90, {on(0, 60, 127), off(0, 60)}},
+        {-24, 90, {on(0, 24, 127), off(0, 24)}},
+        {-60, 90, {}},                            // 48 - 60 < 0
+        {50, 219, {}},                            // 83 + 50 > 127
+        {44, 219, {on(0, 127, 127), off(0, 127)}},
+        {-48, 90, {on(0, 0, 127), off(0, 0)}},
+        {12, 97, {on(9, 37, 127), off(9, 37)}},  // keypad 1, a drum
+    };
+    for (const Case& c : cases) {
+        output.sent.clear();
+        engine.transpose = c.transpose;
+        engine.Form_KeyDown(static_cast<std::int16_t>(c.code), 0);
+        engine.transpose = 0;
+        engine.Form_KeyUp(static_cast<std::int16_t>(c.code), 0);
+        EXPECT_EQ(sent(), c.expected) << "transpose " << c.transpose << ", key " << c.code;
+    }
+}
+
 TEST_F(EngineFixture, ReleaseAllKeysStopsHeldNotesOnce)
 {
     engine.Form_KeyDown(90, 0);

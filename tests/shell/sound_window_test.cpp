@@ -6,9 +6,11 @@
 #include "audio/offlinerender.h"
 #include "midifile/recordingexport.h"
 #include "panelactions.h"
+#include "shell/options.h"
 #include "shell/soundsettings.h"
 
 #include <QActionGroup>
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -69,9 +71,15 @@ QString checkedRoom(QMenu* menu)
     return {};
 }
 
+// The program's settings file, under the test's own config folder.
+QSettings settingsFile()
+{
+    return QSettings(OptionsStore::defaultPath(), QSettings::IniFormat);
+}
+
 QVariant setting(const char* key)
 {
-    return QSettings().value(QString::fromLatin1(key));
+    return settingsFile().value(QString::fromLatin1(key));
 }
 
 } // namespace
@@ -85,10 +93,9 @@ private slots:
     // Settings of the test's own, never the user's.
     void initTestCase()
     {
-        QCoreApplication::setApplicationName(QStringLiteral("Zembrak"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settingsFolder.path()));
     }
-    void init() { QSettings().clear(); }
+    void init() { settingsFile().clear(); }
 
     // The menu names the font playing and checks the room in use; a room
     // chosen is applied at once and remembered.
@@ -171,8 +178,8 @@ private slots:
     // line is for this run and is not remembered.
     void startUsesWhatWasRemembered()
     {
-        QSettings().setValue(QStringLiteral("sound/soundFont"), QStringLiteral("/nonexistent/Piano.sf2"));
-        QSettings().setValue(QStringLiteral("sound/reverb"), QStringLiteral("hall"));
+        settingsFile().setValue(QStringLiteral("sound/soundFont"), QStringLiteral("/nonexistent/Piano.sf2"));
+        settingsFile().setValue(QStringLiteral("sound/reverb"), QStringLiteral("hall"));
         FluidSynthEngine::Config config;
         config.renderOnly = true;
         FluidSynthEngine engine(config);

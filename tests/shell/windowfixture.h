@@ -34,16 +34,21 @@ private:
 // message stamps, real event pumps so queued Qt events run where they would.
 struct WindowHarness {
     explicit WindowHarness(Edition edition = Edition::main(), MidiInputPorts* midiInputs = nullptr,
-                           SynthesiserSound* sound = nullptr)
+                           SynthesiserSound* sound = nullptr, OptionsStore* options = nullptr)
         : folders(dir.path().toStdString() + "/"), midi(&time), clock(&time, 36000.0f), pump(&time), sequencer(&time)
     {
         QDir(dir.path()).mkpath(QStringLiteral("tmp"));
         QDir(dir.path()).mkpath(QStringLiteral("recordings"));
         pump.realPump = [] { QCoreApplication::processEvents(); };
         window = std::make_unique<FrmPiano>(
-            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }, &sequencer, midiInputs, sound},
+            Services{midi, boxes, clock, pump, folders, [this] { ++programEnded; }, &sequencer, midiInputs, sound,
+                     nullptr, options},
             std::move(edition),
             folders.tempFolder());
+    }
+    WindowHarness(Edition edition, MidiInputPorts* midiInputs, OptionsStore* options)
+        : WindowHarness(std::move(edition), midiInputs, nullptr, options)
+    {
     }
 
     void load()

@@ -6,11 +6,14 @@
 // (skipped) and the reason where no X server can be started.
 
 #include "keyboardlayouts.h"
+#include "play/keytables.h"
+#include "shell/pianokeybutton.h"
 #include "windowfixture.h"
 #include "xtestkeyboard.h"
 
 #include "doubles/childprocess.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QtTest>
 
@@ -225,6 +228,40 @@ private slots:
                      qPrintable(where + QStringLiteral(": key 0x%1").arg(piano[i].key, 0, 16)));
             QVERIFY2(piano[i].text == QString::fromUtf16(cap.text), qPrintable(where + ": text " + piano[i].text));
         }
+    }
+
+    // Labels read from the server's layout: switched with setxkbmap, the
+    // keys show the new layout's characters within a second; a dead key
+    // shows its name.
+    void labelsFollowTheLayout()
+    {
+        PlayOptions labels;
+        labels.labels = PlayOptions::Labels::ComputerKeys;
+        h->window->setOptions(labels);
+        for (const auto& table : keyboardLayouts()) {
+            QVERIFY2(setLayout(table.setxkbmap), table.setxkbmap);
+            QElapsedTimer switched;
+            switched.start();
+            const auto shown = [&](QString* wrong = nullptr) {
+                for (std::size_t i = 0; i < table.piano.size(); ++i) {
+                    const QString text = QString::fromUtf16(table.piano[i].plain.text);
+                    const QString label = h->window->CommandKey.at(pianoKeyCodes[i])->label();
+                    const QString capital = text.toUpper().size() == 1 ? text.toUpper() : text;
+                    const bool right = text.isEmpty() ? label.size() > 1 : label == capital;
+                    if (!right) {
+                        if (wrong)
+                            *wrong = QStringLiteral("%1 key %2: %3").arg(QLatin1String(table.name)).arg(i).arg(label);
+                        return false;
+                    }
+                }
+                return true;
+            };
+            QVERIFY(QTest::qWaitFor([&] { return shown(); }, 3000));
+            QString wrong;
+            QVERIFY2(shown(&wrong), qPrintable(wrong));
+            QVERIFY2(switched.elapsed() < 1000, qPrintable(QString::number(switched.elapsed())));
+        }
+        h->window->setOptions(PlayOptions{});
     }
 
     void keypadWithAndWithoutNumLock()
