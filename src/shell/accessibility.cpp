@@ -44,17 +44,12 @@ constexpr const char* kHidden = "zembrakAccessibleHidden";
 // Grand Piano"); a caption of symbols only (">>") is left out.
 constexpr const char* kCaptionInName = "zembrakCaptionInName";
 
-// ---- Key labels: the hook for labels shown on the keys --------------------
-// The label the key shows, read out after its note. Keys show no label yet:
-// once PianoKeyButton has `QString label() const`, return key.label() here,
-// and let a key whose label changes send QAccessible::NameChanged, so that a
-// screen reader reads the new name.
+// The label the key shows (a computer key or a note name), read out after
+// its note; the key tells screen readers when it changes.
 QString shownKeyLabel(const PianoKeyButton& key)
 {
-    (void)key;
-    return {};
+    return key.label();
 }
-// ---------------------------------------------------------------------------
 
 // Whether a click could reach the control now: it shows, and no modal
 // dialog keeps the mouse from its window (a busy or progress dialog, a

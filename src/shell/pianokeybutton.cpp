@@ -2,6 +2,7 @@
 // and no click from Space or Enter.
 #include "shell/pianokeybutton.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -116,6 +117,14 @@ void PianoKeyButton::keyPressEvent(QKeyEvent* event)
 void PianoKeyButton::keyReleaseEvent(QKeyEvent* event)
 {
     event->ignore();
+}
+
+void PianoKeyButton::labelChanged()
+{
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace zembrak

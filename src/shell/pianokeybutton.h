@@ -39,9 +39,12 @@ public:
     void setLabel(const QString& text, bool marked = false)
     {
         if (text != m_label || marked != m_labelMarked) {
+            const bool nameChanges = text != m_label;
             m_label = text;
             m_labelMarked = marked;
             update();
+            if (nameChanges)
+                labelChanged();
         }
     }
     // How much of the key's height, from its front, the label may take
@@ -69,6 +72,9 @@ private:
     QColor m_back;
     QColor m_input;
     int m_buttonsHeld = 0;
+    // Tells screen readers that the key's name (its note and label) changed.
+    void labelChanged();
+
     QString m_label;
     bool m_labelMarked = false;
     double m_labelRoom = 1.0;

@@ -265,6 +265,11 @@ private slots:
         QCOMPARE(of(w.CommandKey.at(90))->text(QAccessible::Name), QStringLiteral("C3"));
         QCOMPARE(of(w.CommandKey.at(83))->text(QAccessible::Name), QStringLiteral("C sharp 3"));
         QCOMPARE(of(w.CommandKey.at(219))->text(QAccessible::Name), QStringLiteral("B5"));
+        // A label shown on a key is read after its note.
+        w.CommandKey.at(90)->setLabel(QStringLiteral("Z"));
+        QCOMPARE(of(w.CommandKey.at(90))->text(QAccessible::Name), QStringLiteral("C3, Z"));
+        w.CommandKey.at(90)->setLabel(QString());
+        QCOMPARE(of(w.CommandKey.at(90))->text(QAccessible::Name), QStringLiteral("C3"));
         // Each key is named by the note it sounds.
         for (const auto& [code, key] : w.CommandKey) {
             h.midi.clear();
