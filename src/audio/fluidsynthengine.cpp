@@ -308,11 +308,14 @@ std::string FluidSynthEngine::useSoundFont(const std::string& path)
         const auto details = libraryErrorsSince(mark);
         return path + ": Not a SoundFont that can be played" + (details.empty() ? "" : " (" + details.back() + ")");
     }
-    // Every channel selects its bank and program again, now from the new
-    // font: the next note sounds with it. Voices sounding keep their old
-    // samples until they end; FluidSynth frees the old font after them.
-    fluid_synth_program_reset(m_synth);
-    fluid_synth_sfunload(m_synth, m_soundFontId, 0);
+    // Once the old font is out of the list, every channel selects its bank
+    // and program again, from the new font alone: the next note sounds with
+    // it, and an instrument it lacks falls back within it as on a fresh start
+    // (selected while the old font was still listed, the channel would keep
+    // the old font's preset and go silent when that is unloaded). One call,
+    // so no note comes in between. Voices sounding keep their old samples
+    // until they end; FluidSynth frees the old font after them.
+    fluid_synth_sfunload(m_synth, m_soundFontId, 1);
     const std::lock_guard lock(m_soundMutex);
     m_soundFontId = id;
     m_soundFontPath = path;

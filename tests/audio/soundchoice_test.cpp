@@ -142,6 +142,34 @@ TEST(SoundFontSwitch, HeldNoteGoesOnTheNextUsesTheNewFontWithTheSameInstrument)
     EXPECT_NEAR(next.fundamentalHz(), 392.0, 10.0);
 }
 
+// A channel whose bank and program the new font lacks (a variation, a drum
+// kit) plays the nearest the new font has, as on a fresh start, rather than
+// going silent with the old font.
+TEST(SoundFontSwitch, AnInstrumentTheNewFontLacksFallsBackWithinIt)
+{
+    SKIP_WITHOUT_SECOND_SOUNDFONT();
+    struct Case {
+        const char* what;
+        int channel, bank, program, note;
+    } cases[] = {
+        {"a variation (bank 8)", 0, 8, 40, 67},
+        {"a drum kit on channel 10", 9, -1, 1, 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FluidSynthEngine engine(renderOnly({FluidSynthEngine::kFallbackSoundFont}));
+        ASSERT_TRUE(engine.start()) << engine.error();
+        const auto status = [&c](int kind) { return std::uint8_t(kind | c.channel); };
+        if (c.bank >= 0)
+            engine.send({{status(0xB0), 0, std::uint8_t(c.bank)}, 3});
+        engine.send({{status(0xC0), std::uint8_t(c.program), 0}, 2});
+        ASSERT_EQ(engine.useSoundFont(kSecondSoundFont), "");
+        EXPECT_NE(fluid_synth_get_channel_preset(engine.synth(), c.channel), nullptr);
+        engine.send({{status(0x90), std::uint8_t(c.note), 100}, 3});
+        EXPECT_GT(test::RenderedAudio::render(engine, 0.3).peak(), 0.01f) << "the channel went silent";
+    }
+}
+
 TEST(SoundFontSwitch, AFileThatWillNotDoLeavesTheFontPlaying)
 {
     SKIP_WITHOUT_SECOND_SOUNDFONT();
