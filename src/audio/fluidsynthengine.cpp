@@ -46,8 +46,13 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+// Only a regular file: opening a named pipe would wait for a writer, for
+// ever.
 bool readable(const std::string& path)
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
     std::ifstream file(path, std::ios::binary);
     return file.good() && file.peek() != std::ifstream::traits_type::eof();
 }
@@ -274,6 +279,8 @@ std::string FluidSynthEngine::checkSoundFont(const std::string& path)
         return path + ": " + std::strerror(path.empty() ? ENOENT : errno);
     if (S_ISDIR(info.st_mode))
         return path + ": " + std::strerror(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return path + ": Not a SoundFont (.sf2 or .sf3 file)";
     if (!readable(path))
         return path + ": " + (::access(path.c_str(), R_OK) != 0 ? std::strerror(EACCES) : "The file is empty");
     // Anything else would go on to FluidSynth's DLS loader, which prints

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zembrak {
@@ -187,6 +188,9 @@ TEST(SoundFontSwitch, AFileThatWillNotDoLeavesTheFontPlaying)
     }
     const auto empty = folder / "empty.sf2";
     std::ofstream{empty};
+    // A named pipe: opened, it would wait for a writer for ever.
+    const auto pipe = folder / "pipe.sf2";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
     struct Case {
         const char* what;
@@ -198,6 +202,7 @@ TEST(SoundFontSwitch, AFileThatWillNotDoLeavesTheFontPlaying)
         {"cut short", cut.string(), "Not a SoundFont that can be played"},
         {"empty", empty.string(), "empty"},
         {"a folder", folder.string(), "Is a directory"},
+        {"a named pipe", pipe.string(), "Not a SoundFont"},
     };
     FluidSynthEngine engine(renderOnly({kSecondSoundFont}));
     ASSERT_TRUE(engine.start()) << engine.error();
