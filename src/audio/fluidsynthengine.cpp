@@ -46,8 +46,13 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+// Only a regular file: opening a named pipe would wait for a writer, for
+// ever.
 bool readable(const std::string& path)
 {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
     std::ifstream file(path, std::ios::binary);
     return file.good() && file.peek() != std::ifstream::traits_type::eof();
 }
@@ -292,6 +297,8 @@ std::string FluidSynthEngine::checkSoundFont(const std::string& path)
         return path + ": " + std::strerror(path.empty() ? ENOENT : errno);
     if (S_ISDIR(info.st_mode))
         return path + ": " + std::strerror(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return path + ": Not a SoundFont (.sf2 or .sf3 file)";
     if (!readable(path))
         return path + ": " + (::access(path.c_str(), R_OK) != 0 ? std::strerror(EACCES) : "The file is empty");
     // Anything else would go on to FluidSynth's DLS loader, which prints
@@ -326,11 +333,14 @@ std::string FluidSynthEngine::useSoundFont(const std::string& path)
         const auto details = libraryErrorsSince(mark);
         return path + ": Not a SoundFont that can be played" + (details.empty() ? "" : " (" + details.back() + ")");
     }
-    // Every channel selects its bank and program again, now from the new
-    // font: the next note sounds with it. Voices sounding keep their old
-    // samples until they end; FluidSynth frees the old font after them.
-    fluid_synth_program_reset(m_synth);
-    fluid_synth_sfunload(m_synth, m_soundFontId, 0);
+    // Once the old font is out of the list, every channel selects its bank
+    // and program again, from the new font alone: the next note sounds with
+    // it, and an instrument it lacks falls back within it as on a fresh start
+    // (selected while the old font was still listed, the channel would keep
+    // the old font's preset and go silent when that is unloaded). One call,
+    // so no note comes in between. Voices sounding keep their old samples
+    // until they end; FluidSynth frees the old font after them.
+    fluid_synth_sfunload(m_synth, m_soundFontId, 1);
     const std::lock_guard lock(m_soundMutex);
     m_soundFontId = id;
     m_soundFontPath = path;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zembrak {
@@ -142,6 +143,34 @@ TEST(SoundFontSwitch, HeldNoteGoesOnTheNextUsesTheNewFontWithTheSameInstrument)
     EXPECT_NEAR(next.fundamentalHz(), 392.0, 10.0);
 }
 
+// A channel whose bank and program the new font lacks (a variation, a drum
+// kit) plays the nearest the new font has, as on a fresh start, rather than
+// going silent with the old font.
+TEST(SoundFontSwitch, AnInstrumentTheNewFontLacksFallsBackWithinIt)
+{
+    SKIP_WITHOUT_SECOND_SOUNDFONT();
+    struct Case {
+        const char* what;
+        int channel, bank, program, note;
+    } cases[] = {
+        {"a variation (bank 8)", 0, 8, 40, 67},
+        {"a drum kit on channel 10", 9, -1, 1, 38},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FluidSynthEngine engine(renderOnly({FluidSynthEngine::kFallbackSoundFont}));
+        ASSERT_TRUE(engine.start()) << engine.error();
+        const auto status = [&c](int kind) { return std::uint8_t(kind | c.channel); };
+        if (c.bank >= 0)
+            engine.send({{status(0xB0), 0, std::uint8_t(c.bank)}, 3});
+        engine.send({{status(0xC0), std::uint8_t(c.program), 0}, 2});
+        ASSERT_EQ(engine.useSoundFont(kSecondSoundFont), "");
+        EXPECT_NE(fluid_synth_get_channel_preset(engine.synth(), c.channel), nullptr);
+        engine.send({{status(0x90), std::uint8_t(c.note), 100}, 3});
+        EXPECT_GT(test::RenderedAudio::render(engine, 0.3).peak(), 0.01f) << "the channel went silent";
+    }
+}
+
 TEST(SoundFontSwitch, AFileThatWillNotDoLeavesTheFontPlaying)
 {
     SKIP_WITHOUT_SECOND_SOUNDFONT();
@@ -159,6 +188,9 @@ TEST(SoundFontSwitch, AFileThatWillNotDoLeavesTheFontPlaying)
     }
     const auto empty = folder / "empty.sf2";
     std::ofstream{empty};
+    // A named pipe: opened, it would wait for a writer for ever.
+    const auto pipe = folder / "pipe.sf2";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
 
     struct Case {
         const char* what;
@@ -170,6 +202,7 @@ TEST(SoundFontSwitch, AFileThatWillNotDoLeavesTheFontPlaying)
         {"cut short", cut.string(), "Not a SoundFont that can be played"},
         {"empty", empty.string(), "empty"},
         {"a folder", folder.string(), "Is a directory"},
+        {"a named pipe", pipe.string(), "Not a SoundFont"},
     };
     FluidSynthEngine engine(renderOnly({kSecondSoundFont}));
     ASSERT_TRUE(engine.start()) << engine.error();

@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,6 +135,9 @@ TEST_F(RenderTool, FailuresExitNonZeroWithOneLine)
     const std::string notMidi = file("text.mid", "hello");
     const std::string badFont = file("bad.sf2", "not a SoundFont");
     const std::string regularFile = file("somefile", "x");
+    // A named pipe: opened, it would wait for a writer for ever.
+    const std::string pipeFont = (m_dir / "pipe.sf2").string();
+    ASSERT_EQ(::mkfifo(pipeFont.c_str(), 0600), 0);
     const std::string out = quoted((m_dir / "out.wav").string());
     struct Case {
         const char* what;
@@ -150,6 +154,7 @@ TEST_F(RenderTool, FailuresExitNonZeroWithOneLine)
         {"named MIDI, is not", quoted(notMidi) + " " + out, 1, "neither a recording"},
         {"bad SoundFont", quoted(recording) + " " + out + " --soundfont " + quoted(badFont), 1, "bad.sf2"},
         {"missing SoundFont", quoted(recording) + " " + out + " --soundfont=/nonexistent.sf2", 1, "nonexistent.sf2"},
+        {"SoundFont a named pipe", quoted(recording) + " " + out + " --soundfont " + quoted(pipeFont), 1, "pipe.sf2"},
         {"unwritable output", quoted(recording) + " " + quoted(regularFile + "/x.wav"), 1, "Not a directory"},
         {"output neither WAV nor FLAC", quoted(recording) + " " + quoted((m_dir / "x.mp3").string()), 2, ".wav or .flac"},
         {"no arguments", "", 2, "usage"},
