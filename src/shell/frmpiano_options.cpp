@@ -187,6 +187,7 @@ void FrmPiano::addOptionActions(QMenu* menu)
 {
     menu->addSeparator();
     QMenu* labels = menu->addMenu(QStringLiteral("Key labels"));
+    labels->setAccessibleName(labels->title());
     labels->setObjectName(QStringLiteral("keyLabelsMenu"));
     auto* labelGroup = new QActionGroup(labels);
     const std::pair<PlayOptions::Labels, QString> labelChoices[] = {
@@ -217,6 +218,7 @@ void FrmPiano::addOptionActions(QMenu* menu)
         ? QStringLiteral("none")
         : QStringLiteral("%1%2").arg(m_options.transpose > 0 ? QStringLiteral("+") : QString()).arg(m_options.transpose);
     QMenu* transpose = menu->addMenu(QStringLiteral("Transpose (%1)").arg(amount));
+    transpose->setAccessibleName(transpose->title());
     transpose->setObjectName(QStringLiteral("transposeMenu"));
     const std::pair<int, QString> steps[] = {
         {1, QStringLiteral("Up a semitone")},
@@ -250,6 +252,7 @@ void FrmPiano::addOptionActions(QMenu* menu)
     touch->setChecked(m_options.touch);
 
     QMenu* zoom = menu->addMenu(QStringLiteral("Zoom (from the next start)"));
+    zoom->setAccessibleName(zoom->title());
     zoom->setObjectName(QStringLiteral("zoomMenu"));
     auto* zoomGroup = new QActionGroup(zoom);
     for (const int percent : {100, 150, 200, 300}) {

@@ -42,6 +42,7 @@ void FrmPiano::addSoundActions(QMenu* menu)
     menu->setToolTipsVisible(true);
 
     QMenu* rooms = menu->addMenu(QStringLiteral("Room"));
+    rooms->setAccessibleName(rooms->title());
     rooms->setObjectName(QStringLiteral("roomMenu"));
     auto* group = new QActionGroup(rooms);
     const std::pair<Room, QString> choices[] = {
