@@ -83,9 +83,10 @@ void expectSinkFollowsTheWindow(const char* driver)
     EXPECT_TRUE(within(1s, [&] { return server.sinkState() == "RUNNING"; })) << server.sinkState();
 }
 
-// The server restarted under held notes and notes played while it is gone:
-// the loss and the return are told once each, nothing bursts out on the
-// return (no louder than one note), and a key 3 s later is heard.
+// The server restarted under held notes, keys played while it is gone and a
+// song that goes on through it: the loss and the return are told once each,
+// nothing bursts out on the return (no louder than one note), and a key 3 s
+// later is heard.
 template <class Server>
 void expectBackAfterARestart(const char* driver)
 {
@@ -111,6 +112,14 @@ void expectBackAfterARestart(const char* driver)
     const auto lostNews = engine.outputNews().number;
     for (std::uint8_t note = 60; note < 90; ++note)
         engine.send({{0x90, note, 127}, 3});
+    // A song goes on meanwhile: its player keeps time on the system clock and
+    // plays into the synthesiser itself, past the engine.
+    for (int note = 36; note < 72; ++note) {
+        fluid_synth_noteon(engine.synth(), 1, note, 120);
+        std::this_thread::sleep_for(5ms);
+        if (note % 2 == 0)
+            fluid_synth_noteoff(engine.synth(), 1, note);
+    }
 
     if (const std::string whyNot = server.start(); !whyNot.empty())
         GTEST_SKIP() << "The server did not start again: " << whyNot;
