@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace zembrak {
 namespace {
@@ -66,8 +67,17 @@ void expectSinkFollowsTheWindow(const char* driver)
     std::this_thread::sleep_for(2500ms);
     EXPECT_EQ(server.sinkState(), "RUNNING") << "the card slept under an active window";
     EXPECT_FALSE(engine.outputResting());
+    // The note's tail (release and reverb) takes its own time to die away
+    // below the silence the output listens for, which depends on the
+    // SoundFont: measure once the synthesiser has stopped.
+    auto synthesised = engine.outputFramesSynthesised();
+    EXPECT_TRUE(within(5s, [&] {
+        std::this_thread::sleep_for(300ms);
+        const auto before = std::exchange(synthesised, engine.outputFramesSynthesised());
+        return before == synthesised;
+    })) << "the synthesiser never went quiet";
     const auto written = engine.outputFramesWritten();
-    const auto synthesised = engine.outputFramesSynthesised();
+    synthesised = engine.outputFramesSynthesised();
     std::this_thread::sleep_for(500ms);
     EXPECT_GT(engine.outputFramesWritten(), written) << "awake, the stream should run";
     EXPECT_EQ(engine.outputFramesSynthesised(), synthesised) << "silence should cost no rendering";
