@@ -394,7 +394,7 @@ void FluidSynthEngine::connectPipeWire()
     PipeWireOutput::Settings settings;
     settings.latencyFrames = m_config.pipewireLatencyFrames;
     settings.restAfterSeconds = m_config.restAfterSeconds;
-    settings.onConnectionChange = [this] { attentionChanged(); };
+    settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
     m_pipewireReason.clear();
     m_pipewire = PipeWireOutput::connect(settings, m_pipewireReason);
 }
@@ -432,7 +432,7 @@ bool FluidSynthEngine::openAudioDriver()
             settings.bufferFrames = m_config.pulseBufferFrames;
             settings.restAfterSeconds = m_config.restAfterSeconds;
             settings.connectSeconds = m_config.serverWaitSeconds;
-            settings.onConnectionChange = [this] { attentionChanged(); };
+            settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
             fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
             std::string reason;
             m_pulse = PulseOutput::open(m_synth, settings, reason);
@@ -587,6 +587,17 @@ std::uint64_t FluidSynthEngine::outputFramesSynthesised() const
 int FluidSynthEngine::outputUnderflows() const
 {
     return m_pulse ? m_pulse->underflows() : 0;
+}
+
+// In the output's thread, on a return before it renders again. A song's
+// player plays into the synthesiser itself, past send(), and goes on while
+// the server is gone: everything it started meanwhile would start at once
+// on the return, at full scale.
+void FluidSynthEngine::outputConnectionChanged(bool connected)
+{
+    if (connected)
+        fluid_synth_all_sounds_off(m_synth, -1);
+    attentionChanged();
 }
 
 // From the outputs' connection threads.

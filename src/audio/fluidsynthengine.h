@@ -203,6 +203,7 @@ private:
     void stopAttention();
     void attend();
     void attentionChanged();
+    void outputConnectionChanged(bool connected);
     void setOutputAwake(bool awake);
 
     Config m_config;

@@ -330,7 +330,7 @@ void PipeWireOutput::connectionChanged(bool connected)
 {
     const bool was = m_connected.exchange(connected);
     if (was != connected && m_synth.load() && m_settings.onConnectionChange)
-        m_settings.onConnectionChange();
+        m_settings.onConnectionChange(connected);
 }
 
 // In the loop thread: try the daemon again until one answers.

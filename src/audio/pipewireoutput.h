@@ -54,9 +54,10 @@ public:
         // After the daemon went away, how often to try it again.
         double reconnectSeconds = 0.25;
         std::string name = "Zembrak";
-        // Called in the loop thread when the connection is lost or is back
-        // after a loss; it must not block. isConnected() tells which.
-        std::function<void()> onConnectionChange;
+        // Called in the loop thread when the connection is lost (false) or
+        // is back after a loss (true); on a return, before the stream plays
+        // again. It must not block.
+        std::function<void(bool connected)> onConnectionChange;
     };
 
     // Connects to the daemon (PIPEWIRE_REMOTE, in PIPEWIRE_RUNTIME_DIR or

@@ -177,7 +177,7 @@ void PulseOutput::connected()
     const bool was = m_connected.exchange(true);
     m_retryWait = m_settings.reconnectSeconds;
     if (m_opened && !was && m_settings.onConnectionChange)
-        m_settings.onConnectionChange();
+        m_settings.onConnectionChange(true);
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
 
@@ -188,7 +188,7 @@ void PulseOutput::failed(std::string reason)
     const bool was = m_connected.exchange(false);
     if (m_opened) {
         if (was && m_settings.onConnectionChange)
-            m_settings.onConnectionChange();
+            m_settings.onConnectionChange(false);
         scheduleRetry(m_retryWait);
         m_retryWait = std::min(m_retryWait * 2, m_settings.reconnectMaxSeconds);
     }

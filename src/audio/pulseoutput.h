@@ -62,9 +62,10 @@ public:
         double reconnectSeconds = 0.25;
         double reconnectMaxSeconds = 4;
         std::string name = "Zembrak";
-        // Called in the output's thread when the connection is lost or is
-        // back after a loss; it must not block. isConnected() tells which.
-        std::function<void()> onConnectionChange;
+        // Called in the output's thread when the connection is lost (false)
+        // or is back after a loss (true); on a return, before the first
+        // render. It must not block.
+        std::function<void(bool connected)> onConnectionChange;
     };
 
     // Connects to the default server and sink and starts pulling audio from

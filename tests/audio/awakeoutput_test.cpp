@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace zembrak {
 namespace {
@@ -66,8 +67,17 @@ void expectSinkFollowsTheWindow(const char* driver)
     std::this_thread::sleep_for(2500ms);
     EXPECT_EQ(server.sinkState(), "RUNNING") << "the card slept under an active window";
     EXPECT_FALSE(engine.outputResting());
+    // The note's tail (release and reverb) takes its own time to die away
+    // below the silence the output listens for, which depends on the
+    // SoundFont: measure once the synthesiser has stopped.
+    auto synthesised = engine.outputFramesSynthesised();
+    EXPECT_TRUE(within(5s, [&] {
+        std::this_thread::sleep_for(300ms);
+        const auto before = std::exchange(synthesised, engine.outputFramesSynthesised());
+        return before == synthesised;
+    })) << "the synthesiser never went quiet";
     const auto written = engine.outputFramesWritten();
-    const auto synthesised = engine.outputFramesSynthesised();
+    synthesised = engine.outputFramesSynthesised();
     std::this_thread::sleep_for(500ms);
     EXPECT_GT(engine.outputFramesWritten(), written) << "awake, the stream should run";
     EXPECT_EQ(engine.outputFramesSynthesised(), synthesised) << "silence should cost no rendering";
@@ -83,9 +93,10 @@ void expectSinkFollowsTheWindow(const char* driver)
     EXPECT_TRUE(within(1s, [&] { return server.sinkState() == "RUNNING"; })) << server.sinkState();
 }
 
-// The server restarted under held notes and notes played while it is gone:
-// the loss and the return are told once each, nothing bursts out on the
-// return (no louder than one note), and a key 3 s later is heard.
+// The server restarted under held notes, keys played while it is gone and a
+// song that goes on through it: the loss and the return are told once each,
+// nothing bursts out on the return (no louder than one note), and a key 3 s
+// later is heard.
 template <class Server>
 void expectBackAfterARestart(const char* driver)
 {
@@ -111,6 +122,14 @@ void expectBackAfterARestart(const char* driver)
     const auto lostNews = engine.outputNews().number;
     for (std::uint8_t note = 60; note < 90; ++note)
         engine.send({{0x90, note, 127}, 3});
+    // A song goes on meanwhile: its player keeps time on the system clock and
+    // plays into the synthesiser itself, past the engine.
+    for (int note = 36; note < 72; ++note) {
+        fluid_synth_noteon(engine.synth(), 1, note, 120);
+        std::this_thread::sleep_for(5ms);
+        if (note % 2 == 0)
+            fluid_synth_noteoff(engine.synth(), 1, note);
+    }
 
     if (const std::string whyNot = server.start(); !whyNot.empty())
         GTEST_SKIP() << "The server did not start again: " << whyNot;
