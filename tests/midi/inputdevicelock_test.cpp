@@ -107,7 +107,7 @@ TEST(InputDeviceLock, JackSourcePlaysWhileTheOutputOpensWithNoXrun)
     std::string error;
     test::JackMidiSender keyboard("keyboard", "out", error);
     ASSERT_TRUE(error.empty()) << error;
-    ASSERT_TRUE(inputs.connect("keyboard:out", error)) << error;
+    ASSERT_TRUE(inputs.connect("jack:keyboard:out", error)) << error;
     ASSERT_TRUE(keyboard.waitUntilHeard([&] { return passedOn.load() > 0; }));
 
     XrunCounter xruns;
