@@ -78,6 +78,10 @@ void MidiInputRouter::receive(Source& source, const std::uint8_t* bytes, std::si
 {
     bool queued = false;
     source.m_parser.feed(bytes, size, [this, &source, &queued](std::uint32_t message) { queue(source, message, queued); });
+    // Bytes that pass nothing on (a keyboard's active sensing, a clock) are
+    // a chance to make good what was dropped as well.
+    if (source.m_lagging && catchUp(source))
+        queued = true;
     // sem_post takes no lock (it may even be called from a signal handler).
     if (queued && !m_wakePending.exchange(true))
         ::sem_post(&m_wake);

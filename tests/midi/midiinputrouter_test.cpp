@@ -349,8 +349,9 @@ TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
         send({0x80, 60, 0, 0x91, 62, 0, 0xB1, 64, 0, 0xB2, 66, 0, 0xE3, 0x00, 0x40});
     }
     router.deliver();
-    // Room again: the next message brings what was dropped up to date first.
-    send({0xB5, 7, 100});
+    // Room again: the next bytes from the source, even an active sensing
+    // that passes nothing on, bring what was dropped up to date.
+    send({0xFE});
     router.deliver();
     EXPECT_GE(source.dropped(), 5u + 9u);  // the router's thread may have taken one filler
     test::MidiReceiverModel receiver;
@@ -358,7 +359,6 @@ TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
     for (const std::uint32_t m : out)
         receiver.receive(m);
     EXPECT_EQ(receiver.leftOver(), "");
-    EXPECT_EQ(out.back(), 0x6407B5u);  // and the message that found room, after them
     EXPECT_FALSE(source.holds(0, 60));
     EXPECT_FALSE(source.sustaining(1));
 }
