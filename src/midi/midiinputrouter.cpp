@@ -4,6 +4,7 @@
 #include "midi/midiinputrouter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <utility>
 
@@ -76,15 +77,106 @@ void MidiInputRouter::setDisplayChanged(std::function<void()> displayChanged)
 void MidiInputRouter::receive(Source& source, const std::uint8_t* bytes, std::size_t size)
 {
     bool queued = false;
-    source.m_parser.feed(bytes, size, [&source, &queued](std::uint32_t message) {
-        if (source.m_queue.push(message))
-            queued = true;
-        else
-            source.m_dropped.fetch_add(1, std::memory_order_relaxed);
-    });
+    source.m_parser.feed(bytes, size, [this, &source, &queued](std::uint32_t message) { queue(source, message, queued); });
+    // Bytes that pass nothing on (a keyboard's active sensing, a clock) are
+    // a chance to make good what was dropped as well.
+    if (source.m_lagging && catchUp(source))
+        queued = true;
     // sem_post takes no lock (it may even be called from a signal handler).
     if (queued && !m_wakePending.exchange(true))
         ::sem_post(&m_wake);
+}
+
+void MidiInputRouter::Source::Held::apply(std::uint32_t message)
+{
+    const int status = static_cast<int>(message & 0xF0);
+    const auto channel = static_cast<std::size_t>(message & 0x0F);
+    const int d1 = static_cast<int>((message >> 8) & 0x7F);
+    const int d2 = static_cast<int>((message >> 16) & 0x7F);
+    if (status == 0x90 && d2 > 0) {
+        keys[channel].set(static_cast<std::size_t>(d1));
+    } else if (status == 0x80 || status == 0x90) {
+        keys[channel].reset(static_cast<std::size_t>(d1));
+    } else if (status == 0xE0) {
+        const int value = d1 | (d2 << 7);
+        bend[channel] = static_cast<std::uint16_t>(value == kBendCentre ? 0 : value);
+    } else if (status == 0xB0) {
+        const auto pedal = [&](int bit) {
+            pedals[channel] = static_cast<std::uint8_t>(d2 >= 64 ? pedals[channel] | (1 << bit) : pedals[channel] & ~(1 << bit));
+        };
+        if (d1 == kSustain)
+            pedal(0);
+        else if (d1 == kSostenuto)
+            pedal(1);
+        else if (d1 == kSoft)
+            pedal(2);
+        else if (d1 == 121)
+            pedals[channel] = 0, bend[channel] = 0;
+        else if (d1 == 120 || d1 >= 123)
+            keys[channel].reset();
+    }
+}
+
+// On the input thread. While the queue is full, what comes is dropped but
+// kept in m_sent; a key let go, a pedal let up or a bend moved then would
+// otherwise never reach the output, and the note would sound on until the
+// source goes.
+void MidiInputRouter::queue(Source& source, std::uint32_t message, bool& queued)
+{
+    if (source.m_lagging && !catchUp(source)) {
+        source.m_sent.apply(message);
+        source.m_dropped.fetch_add(1, std::memory_order_relaxed);
+        return;
+    }
+    if (source.m_queue.push(message)) {
+        source.m_queued.apply(message);
+        queued = true;
+        return;
+    }
+    source.m_lagging = true;
+    source.m_sent = source.m_queued;
+    source.m_sent.apply(message);
+    source.m_dropped.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Queues the ends that were dropped (keys up, pedals up, the bend where it
+// is now), once the queue has room for them and one message more. A key
+// struck while the queue was full is not played late.
+bool MidiInputRouter::catchUp(Source& source)
+{
+    Source::Held& queued = source.m_queued;
+    const Source::Held& sent = source.m_sent;
+    std::size_t needed = 1;
+    for (std::size_t ch = 0; ch < 16; ++ch) {
+        needed += (queued.keys[ch] & ~sent.keys[ch]).count();
+        needed += static_cast<std::size_t>(std::popcount(static_cast<unsigned>(queued.pedals[ch] & ~sent.pedals[ch])));
+        needed += queued.bend[ch] != sent.bend[ch] ? 1 : 0;
+    }
+    if (source.m_queue.room() < needed)
+        return false;
+    for (std::size_t ch = 0; ch < 16; ++ch) {
+        const auto channel = static_cast<std::uint32_t>(ch);
+        const std::bitset<128> up = queued.keys[ch] & ~sent.keys[ch];
+        for (std::size_t n = 0; n < 128; ++n)
+            if (up.test(n))
+                source.m_queue.push(0x80 | channel | static_cast<std::uint32_t>(n << 8));
+        const unsigned pedalsUp = queued.pedals[ch] & ~sent.pedals[ch];
+        if (pedalsUp & 1)
+            source.m_queue.push(controller(static_cast<int>(ch), kSustain, 0));
+        if (pedalsUp & 2)
+            source.m_queue.push(controller(static_cast<int>(ch), kSostenuto, 0));
+        if (pedalsUp & 4)
+            source.m_queue.push(controller(static_cast<int>(ch), kSoft, 0));
+        if (queued.bend[ch] != sent.bend[ch]) {
+            const int value = sent.bend[ch] ? sent.bend[ch] : kBendCentre;
+            source.m_queue.push(0xE0 | channel | static_cast<std::uint32_t>(((value & 0x7F) << 8) | ((value >> 7) << 16)));
+        }
+        queued.keys[ch] &= sent.keys[ch];
+        queued.pedals[ch] &= sent.pedals[ch];
+        queued.bend[ch] = sent.bend[ch];
+    }
+    source.m_lagging = false;
+    return true;
 }
 
 void MidiInputRouter::run()
@@ -224,6 +316,8 @@ void MidiInputRouter::release(Source& source)
     undoLocked(source);
     // The input thread has stopped: its parser is free to touch.
     source.m_parser.reset();
+    source.m_queued = source.m_sent = Source::Held{};
+    source.m_lagging = false;
 }
 
 void MidiInputRouter::releaseHeld(Source& source)

@@ -67,7 +67,8 @@ public:
     using Output = std::function<void(std::uint32_t message)>;
 
     // Messages a source may have queued and not yet delivered; more are
-    // dropped (and counted) rather than wait. 64 KiB a source: most of a
+    // dropped (and counted) rather than wait, and once there is room again
+    // the keys, pedals and bend they let go are let go first. 64 KiB a source: most of a
     // second of a 20,000-message flood while the router's thread is held up.
     static constexpr std::size_t kQueueSize = 16384;
 
@@ -100,9 +101,22 @@ public:
         };
         const Channel& channelOf(int channel) const { return m_channels[static_cast<std::size_t>(channel & 15)]; }
 
+        // What a stream of messages holds down, kept on the input thread:
+        // for what was queued, and while the queue is full, for what was
+        // sent, so that the ends it dropped can be queued once there is room.
+        struct Held {
+            std::array<std::bitset<128>, 16> keys;
+            std::array<std::uint8_t, 16> pedals{};  // bit 0 sustain, 1 sostenuto, 2 soft
+            std::array<std::uint16_t, 16> bend{};   // 0: centre
+            void apply(std::uint32_t message);
+        };
+
         MidiInputRouter* m_router;
         // The input thread's.
         MidiInputParser m_parser;
+        Held m_queued;
+        Held m_sent;
+        bool m_lagging = false;  // something was dropped, and not yet made good
         SpscRing<std::uint32_t, kQueueSize> m_queue;
         std::atomic<std::uint64_t> m_dropped{0};
         // The delivering side's (under the router's delivery lock).
@@ -139,6 +153,8 @@ public:
     MidiInputDisplay snapshot();
 
 private:
+    void queue(Source& source, std::uint32_t message, bool& queued);
+    static bool catchUp(Source& source);
     void attach(Source& source);
     void detach(Source& source);
     void deliverLocked(Source& source);

@@ -28,6 +28,12 @@ public:
         return true;
     }
 
+    // Free slots, as the producer sees them (there may be more by now).
+    std::size_t room() const
+    {
+        return Capacity - (m_tail.load(std::memory_order_relaxed) - m_head.load(std::memory_order_acquire));
+    }
+
     bool pop(T& value)
     {
         const std::size_t head = m_head.load(std::memory_order_relaxed);

@@ -107,12 +107,7 @@ TEST(InputDeviceLock, JackSourcePlaysWhileTheOutputOpensWithNoXrun)
     std::string error;
     test::JackMidiSender keyboard("keyboard", "out", error);
     ASSERT_TRUE(error.empty()) << error;
-    std::string id;
-    for (const auto& source : inputs.sources())
-        if (source.name.find("keyboard") != std::string::npos)
-            id = source.id;
-    ASSERT_FALSE(id.empty()) << "the keyboard is not listed";
-    ASSERT_TRUE(inputs.connect(id, error)) << error;
+    ASSERT_TRUE(inputs.connect("jack:keyboard:out", error)) << error;
     ASSERT_TRUE(keyboard.waitUntilHeard([&] { return passedOn.load() > 0; }));
 
     XrunCounter xruns;

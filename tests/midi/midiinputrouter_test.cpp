@@ -326,6 +326,43 @@ TEST(MidiInputRouter, AFullQueueDropsAndReleaseUndoesWhatWasDelivered)
     EXPECT_EQ(receiver.leftOver(), "");
 }
 
+// The ends a full queue dropped are made good once it has room again, while
+// the source stays connected: a key let go, a pedal let up, a bend centred
+// during the flood do not leave a note sounding, a pedal down or a pitch off.
+TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
+{
+    std::mutex deviceLock;
+    std::vector<std::uint32_t> out;
+    MidiInputRouter router([&](std::uint32_t m) {
+        const std::lock_guard lock(deviceLock);
+        out.push_back(m);
+    });
+    MidiInputRouter::Source source(router);
+    const auto send = [&](const Bytes& bytes) { router.receive(source, bytes.data(), bytes.size()); };
+    send({0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 127, 0xB2, 66, 127, 0xE3, 0x00, 0x30});
+    router.deliver();
+    {
+        const std::lock_guard opening(deviceLock);
+        for (std::size_t i = 0; i < MidiInputRouter::kQueueSize + 10; ++i)
+            send({0xB5, 7, static_cast<std::uint8_t>(i % 128)});
+        // All dropped: the queue is full.
+        send({0x80, 60, 0, 0x91, 62, 0, 0xB1, 64, 0, 0xB2, 66, 0, 0xE3, 0x00, 0x40});
+    }
+    router.deliver();
+    // Room again: the next bytes from the source, even an active sensing
+    // that passes nothing on, bring what was dropped up to date.
+    send({0xFE});
+    router.deliver();
+    EXPECT_GE(source.dropped(), 5u + 9u);  // the router's thread may have taken one filler
+    test::MidiReceiverModel receiver;
+    const std::lock_guard lock(deviceLock);
+    for (const std::uint32_t m : out)
+        receiver.receive(m);
+    EXPECT_EQ(receiver.leftOver(), "");
+    EXPECT_FALSE(source.holds(0, 60));
+    EXPECT_FALSE(source.sustaining(1));
+}
+
 // A flood wakes the window once; it is woken again only after it looked.
 TEST(MidiInputRouter, DisplayChangeIsSignalledOncePerLook)
 {
