@@ -19,6 +19,7 @@
 #include "shell/form1.h"
 #include "shell/keymapping.h"
 #include "shell/options.h"
+#include "shell/soundsettings.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -175,6 +176,10 @@ public:
     // a box says why not, and the font playing stays. True when switched.
     bool useSoundFont(const std::string& path);
     void chooseRoom(Room room);
+    // What the start made of the SoundFont asked for, shown in a box once the
+    // window has loaded (set before Form_Load).
+    SoundAtStart soundAtStart;
+    void tellSoundAtStart();
     // Asks for a SoundFont to open (title, folder to start in): the chosen
     // path, empty when cancelled. A file dialog unless a test answers here.
     std::function<std::string(const std::string& title, const std::string& folder)> askOpenPath;
@@ -372,6 +377,8 @@ private:
     Form1& form1();  // the instrument window, loaded (hidden) on first use
     void List1_Click(int index);
     void showDeviceChecks();
+    // Opens the device chosen and sends it the chosen instrument.
+    void openPortWithInstrument();
     std::unique_ptr<Form1> m_form1;
     DeviceMenu m_deviceMenu;
 

@@ -62,6 +62,11 @@ void FrmPiano::mnuDevice_Click(int index)
     m_port.CloseMidiOut();
     m_port.midiDeviceId = m_deviceMenu.choose(index);
     showDeviceChecks();
+    openPortWithInstrument();
+}
+
+void FrmPiano::openPortWithInstrument()
+{
     m_port.OpenMidiOut();
     const int instrument = m_form1 ? m_form1->selectedIndex() : -1;
     if (instrument >= 0)

@@ -85,6 +85,8 @@ void FrmPiano::Form_Load()
     // MIDI keyboards play from here on, after the greeting.
     startMidiInput();
     pump.pumpEvents();
+    if (!m_unloading)
+        tellSoundAtStart();
 }
 
 void FrmPiano::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 
 #include "audio/offlinerender.h"
 #include "shell/backgroundtask.h"
+#include "shell/imagewidget.h"
 #include "shell/soundsettings.h"
 
 #include <QActionGroup>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+
+#include <utility>
 
 namespace zembrak {
 
@@ -101,7 +104,29 @@ bool FrmPiano::useSoundFont(const std::string& path)
         return false;
     }
     rememberSoundFont(path);
+    // With no SoundFont at start the built-in output failed to open, and
+    // stays shut until opened again: open it now, as the device menu does,
+    // so that the next key sounds. Not while the demo song has the port.
+    const bool builtIn = m_port.midiDeviceId == -1 || m_port.midiDeviceId == 0;
+    if (builtIn && m_port.lastMidiResult != 0 && ImageMusic->borderStyle() != 1) {
+        m_engine.releaseKeys(m_heldKeys.takeAll());
+        m_port.CloseMidiOut();
+        openPortWithInstrument();
+    }
     return true;
+}
+
+void FrmPiano::tellSoundAtStart()
+{
+    const SoundAtStart told = std::exchange(soundAtStart, {});
+    if (told.problem.empty())
+        return;
+    MessageRequest box;
+    box.text = "Cannot Use SoundFont";
+    box.informative = told.problem;
+    m_services.messages.show(box);
+    // Said once: the next start plays the system's without a word.
+    forgetSoundFont(told.rememberedUnusable);
 }
 
 void FrmPiano::chooseRoom(Room room)

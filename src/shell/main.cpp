@@ -99,10 +99,12 @@ int main(int argc, char** argv)
         zembrak::QtEventPump pump;
         zembrak::FluidSynthEngine synthesiser(synthesiserConfig());
         // The SoundFont and room chosen: a SoundFont that cannot be used is
-        // said here, and the system's plays; the start goes on.
-        if (const std::string problem = zembrak::restoreSound(synthesiser, zembrak::soundFontArgument(QApplication::arguments()));
-            !problem.empty())
-            std::fprintf(stderr, "Zembrak: %s\n", problem.c_str());
+        // said here and by the window once it has loaded, and the system's
+        // plays; the start goes on.
+        const zembrak::SoundAtStart sound =
+            zembrak::restoreSound(synthesiser, zembrak::soundFontArgument(QApplication::arguments()));
+        if (!sound.problem.empty())
+            std::fprintf(stderr, "Zembrak: %s\n", sound.problem.c_str());
         zembrak::RtMidiOutputs externalPorts;
         zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
         zembrak::BuiltinSequencer sequencer(synthesiser);
@@ -113,6 +115,7 @@ int main(int argc, char** argv)
                                    &midiInputs, &synthesiser, &synthesiser, &options};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
+        mainWindow.soundAtStart = sound;
         mainWindow.Form_Load();
         const int status = QApplication::exec();
         endProcess(status != 0 ? status : mainWindow.exitStatus());

@@ -31,20 +31,28 @@ void rememberRoom(Room room)
     settingsFile().setValue(kReverbKey, QString::fromLatin1(roomKey(room)));
 }
 
-std::string restoreSound(SynthesiserSound& sound, const std::string& commandLineSoundFont)
+void forgetSoundFont(const std::string& path)
+{
+    QSettings settings = settingsFile();
+    if (!path.empty() && settings.value(kSoundFontKey).toString() == QFile::decodeName(path.c_str()))
+        settings.remove(kSoundFontKey);
+}
+
+SoundAtStart restoreSound(SynthesiserSound& sound, const std::string& commandLineSoundFont)
 {
     const QSettings settings = settingsFile();
     if (settings.contains(kReverbKey))
         sound.setRoom(roomFromKey(settings.value(kReverbKey).toString().toStdString()));
     std::string path = commandLineSoundFont;
-    if (path.empty())
+    const bool remembered = path.empty();
+    if (remembered)
         path = QFile::encodeName(settings.value(kSoundFontKey).toString()).toStdString();
     if (path.empty())
         return {};
     const std::string problem = sound.useSoundFont(path);
     if (problem.empty())
         return {};
-    return "The SoundFont " + problem + ". Playing " + sound.soundFont() + " instead.";
+    return {"The SoundFont " + problem + ". Playing " + sound.soundFont() + " instead.", remembered ? path : ""};
 }
 
 std::string soundFontArgument(const QStringList& arguments)

@@ -4,6 +4,8 @@
 // the sound chosen.
 #include "audio/fluidsynthengine.h"
 #include "audio/offlinerender.h"
+#include "doubles/scriptedmidiports.h"
+#include "midi/systemmidioutput.h"
 #include "midifile/recordingexport.h"
 #include "panelactions.h"
 #include "shell/options.h"
@@ -15,6 +17,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <thread>
@@ -127,7 +131,7 @@ private slots:
 
         // The next start plays in that room.
         ScriptedSound next;
-        QCOMPARE(restoreSound(next, ""), std::string());
+        QCOMPARE(restoreSound(next, "").problem, std::string());
         QCOMPARE(next.chosenRoom, Room::Off);
         QVERIFY(next.asked.empty());
         QVERIFY(h.boxes.shown.empty());
@@ -183,9 +187,11 @@ private slots:
         FluidSynthEngine::Config config;
         config.renderOnly = true;
         FluidSynthEngine engine(config);
-        QCOMPARE(restoreSound(engine, ""),
+        const SoundAtStart restored = restoreSound(engine, "");
+        QCOMPARE(restored.problem,
                  std::string("The SoundFont /nonexistent/Piano.sf2: No such file or directory. Playing "
                              "/usr/share/sounds/sf2/default-GM.sf2 instead."));
+        QCOMPARE(restored.rememberedUnusable, std::string("/nonexistent/Piano.sf2"));
         QVERIFY(engine.start());
         QCOMPARE(engine.soundFont(), std::string(FluidSynthEngine::kDefaultSoundFont));
         QCOMPARE(engine.room(), Room::Hall);
@@ -193,7 +199,7 @@ private slots:
 
         if (QFile::exists(QString::fromLatin1(kSecondSoundFont))) {
             FluidSynthEngine second(config);
-            QCOMPARE(restoreSound(second, kSecondSoundFont), std::string());
+            QCOMPARE(restoreSound(second, kSecondSoundFont).problem, std::string());
             QVERIFY(second.start());
             QCOMPARE(second.soundFont(), std::string(kSecondSoundFont));
             QCOMPARE(setting("sound/soundFont").toString(), QStringLiteral("/nonexistent/Piano.sf2"));
@@ -210,6 +216,100 @@ private slots:
         };
         for (const auto& c : cases)
             QCOMPARE(soundFontArgument(c.arguments), c.path);
+    }
+
+    // A remembered SoundFont that is gone is said in the window once it has
+    // loaded, then forgotten: the next start plays the system's without a
+    // word. One given on the command line is said, and the one remembered
+    // stays.
+    void soundFontGoneAtStartIsToldInTheWindowOnce()
+    {
+        settingsFile().setValue(QStringLiteral("sound/soundFont"), QStringLiteral("/nonexistent/Piano.sf2"));
+        ScriptedSound sound;
+        sound.problems["/nonexistent/Piano.sf2"] = "/nonexistent/Piano.sf2: No such file or directory";
+        sound.problems["/nonexistent/Other.sf2"] = "/nonexistent/Other.sf2: No such file or directory";
+        {
+            WindowHarness h(Edition::main(), nullptr, &sound);
+            h.window->soundAtStart = restoreSound(sound, "/nonexistent/Other.sf2");
+            h.load();
+            QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+            QCOMPARE(h.boxes.shown[0].informative,
+                     std::string("The SoundFont /nonexistent/Other.sf2: No such file or directory. Playing "
+                                 "/usr/share/sounds/sf2/default-GM.sf2 instead."));
+            QCOMPARE(setting("sound/soundFont").toString(), QStringLiteral("/nonexistent/Piano.sf2"));
+        }
+        {
+            WindowHarness h(Edition::main(), nullptr, &sound);
+            h.window->soundAtStart = restoreSound(sound, "");
+            QVERIFY(h.boxes.shown.empty());  // not before the window is there
+            h.load();
+            QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+            QCOMPARE(h.boxes.shown[0].text, std::string("Cannot Use SoundFont"));
+            QCOMPARE(h.boxes.shown[0].informative,
+                     std::string("The SoundFont /nonexistent/Piano.sf2: No such file or directory. Playing "
+                                 "/usr/share/sounds/sf2/default-GM.sf2 instead."));
+            QVERIFY(!setting("sound/soundFont").isValid());
+        }
+        const std::size_t asked = sound.asked.size();
+        QCOMPARE(restoreSound(sound, "").problem, std::string());
+        QCOMPARE(sound.asked.size(), asked);
+    }
+
+    // With no SoundFont at start the built-in output could not open; a font
+    // then chosen opens it, and the next key sounds.
+    void soundFontChosenWhenNoneCouldStartOpensTheOutput()
+    {
+        ScriptedSound sound;
+        WindowHarness h(Edition::main(), nullptr, &sound);
+        h.midi.openResult = {{-1, 1}, {0, 1}};
+        h.load();
+        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h.boxes.shown[0].text, std::string("Open MIDI Out failed"));
+        h.midi.openResult.clear();
+        h.window->askOpenPath = [](const std::string&, const std::string&) { return std::string(kSecondSoundFont); };
+        std::unique_ptr<QMenu> menu(h.window->backgroundMenu());
+        menu->findChild<QAction*>(QStringLiteral("soundFontAction"))->trigger();
+        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        QCOMPARE(h.window->port().lastMidiResult, 0);
+        QVERIFY(h.midi.openHandles.count(h.window->port().hMidiOut));
+        h.midi.clear();
+        h.window->Form_KeyDown(90, 0);
+        QVERIFY(!h.midi.delivered().empty());
+
+        // Open already: a switch leaves the port alone.
+        h.midi.clear();
+        menu.reset(h.window->backgroundMenu());
+        menu->findChild<QAction*>(QStringLiteral("soundFontAction"))->trigger();
+        QVERIFY(h.midi.calls.empty());
+    }
+
+    // The same with the real synthesiser: it starts with the font chosen.
+    void synthesiserWithoutSoundFontStartsWithTheOneChosen()
+    {
+        FluidSynthEngine::Config config;
+        config.renderOnly = true;
+        config.soundFonts = {"/nonexistent/none.sf2"};
+        FluidSynthEngine engine(config);
+        ScriptedMidiPorts ports;
+        SystemMidiOutput midi(engine, ports);
+        WindowHarness h;
+        FrmPiano window(Services{midi, h.boxes, h.clock, h.pump, h.folders, [] {}, &h.sequencer, nullptr, &engine},
+                        Edition::main(), h.folders.tempFolder());
+        window.Form_Load();
+        QVERIFY(!engine.isStarted());
+        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        QVERIFY(window.useSoundFont(FluidSynthEngine::kDefaultSoundFont));
+        QVERIFY(engine.isStarted());
+        QCOMPARE(h.boxes.shown.size(), std::size_t{1});
+        std::vector<float> left(4800), right(4800);
+        QVERIFY(engine.render(left.data(), right.data(), 4800));
+        window.Form_KeyDown(90, 0);
+        QVERIFY(engine.render(left.data(), right.data(), 4800));
+        float peak = 0;
+        for (float v : left)
+            peak = std::max(peak, std::abs(v));
+        QVERIFY2(peak > 0.01f, qPrintable(QString::number(peak)));
+        window.Form_KeyUp(90, 0);
     }
 
     // The recordings list's menu renders a recording into FLAC with the
