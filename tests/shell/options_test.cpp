@@ -445,8 +445,11 @@ private slots:
         // A desktop's own factor is kept and multiplied.
         qputenv("QT_SCALE_FACTOR", "2");
         o.zoomPercent = 150;
-        applyZoomAtStart(o);
+        const ScaleFactorBefore desktops = applyZoomAtStart(o);
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("3"));
+        // Once the application is made, the desktop's factor is back.
+        desktops.restore();
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
         qunsetenv("QT_SCALE_FACTOR");
     }
 };
