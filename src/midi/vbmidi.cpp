@@ -9,6 +9,7 @@ namespace zembrak {
 namespace {
 
 constexpr std::uint32_t kDrumChannel = 9;
+constexpr std::uint32_t kSustainPedal = 64;
 
 // One 16-bit signed arithmetic step; out of range is an overflow.
 std::int16_t step16(std::int32_t value)
@@ -27,6 +28,7 @@ void VBMIDI::OpenMidiOut()
     m_handleForInput.store(hMidiOut);
     for (auto& word : m_sounding)
         word.store(0);
+    m_sustained.store(0);
     m_open.store(result == 0);
     if (result != 0) {
         MessageRequest request;
@@ -45,6 +47,14 @@ void VBMIDI::CloseMidiOut()
 
 void VBMIDI::releaseSoundingNotes(MidiHandle handle)
 {
+    // The pedal first: a device closed with it down keeps sounding every
+    // note let go below, and a song or the next player would find it down.
+    std::uint32_t pedals = m_sustained.exchange(0);
+    while (pedals != 0) {
+        const auto channel = static_cast<std::uint32_t>(std::countr_zero(pedals));
+        pedals &= pedals - 1;
+        m_output.shortMessage(handle, (0xB0 | channel) | kSustainPedal << 8);
+    }
     for (std::uint32_t word = 0; word < m_sounding.size(); ++word) {
         std::uint64_t bits = m_sounding[word].exchange(0);
         while (bits != 0) {
@@ -66,6 +76,17 @@ void VBMIDI::track(std::uint32_t message)
     const std::uint32_t channel = status & 0x0F;
     const std::uint32_t data1 = (message >> 8) & 0xFF;
     const std::uint32_t data2 = (message >> 16) & 0xFF;
+    if (kind == 0xB0 && data1 == kSustainPedal) {
+        if (data2 >= 64)
+            m_sustained.fetch_or(1u << channel);
+        else
+            m_sustained.fetch_and(~(1u << channel));
+        return;
+    }
+    if (kind == 0xB0 && data1 == 121) {  // reset all controllers: the pedal is up
+        m_sustained.fetch_and(~(1u << channel));
+        return;
+    }
     if (kind == 0xB0 && (data1 == 120 || data1 == 123)) {  // all sound off, all notes off
         m_sounding[channel * 2].store(0);
         m_sounding[channel * 2 + 1].store(0);

@@ -34,7 +34,8 @@ public:
     // with the backend's reason, and the program goes on silently.
     void OpenMidiOut();
     // Every note still sounding through the port (a key or mouse button held,
-    // a playback's note, a MIDI source's) is let go first: an external
+    // a playback's note, a MIDI source's) is let go first, after a sustain
+    // pedal still down: an external
     // synthesiser closed with a note on keeps playing it, and its key-up
     // would go to whatever device opens next.
     void CloseMidiOut();
@@ -62,6 +63,8 @@ private:
     // Per channel, two words of one bit per note; the GUI thread and MIDI
     // input both send, so each bit is set and cleared atomically.
     std::array<std::atomic<std::uint64_t>, 32> m_sounding{};
+    // One bit per channel whose sustain pedal is down (Space, a MIDI source).
+    std::atomic<std::uint32_t> m_sustained{0};
 
     MidiOutput& m_output;
     MessageBoxes& m_messages;

@@ -74,8 +74,18 @@ struct Services {
     OptionsStore* options = nullptr;  // where the player's options are kept; none: defaults, not kept
 };
 
+// What the environment held before the zoom was set. Put back once the
+// application exists (Qt has read the factor by then), so that a program
+// started from the window (the about window's browser) is not zoomed too.
+struct ScaleFactorBefore {
+    bool changed = false;
+    bool wasSet = false;
+    QByteArray value;
+    void restore() const;
+};
+
 // Sets the zoom that the options ask for; before the application is made.
-void applyZoomAtStart(const PlayOptions& options);
+ScaleFactorBefore applyZoomAtStart(const PlayOptions& options);
 
 // The main window. Handlers carry the names of the controls and events they
 // belong to; their bodies are split over files by area (load and close,

@@ -267,10 +267,14 @@ void FrmPiano::addOptionActions(QMenu* menu)
     }
 }
 
-void applyZoomAtStart(const PlayOptions& options)
+ScaleFactorBefore applyZoomAtStart(const PlayOptions& options)
 {
+    ScaleFactorBefore before;
     if (options.zoomPercent == 100)
-        return;
+        return before;
+    before.changed = true;
+    before.wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    before.value = qgetenv("QT_SCALE_FACTOR");
     // Qt's own scale factor draws every window, picture and text at the
     // screen's full resolution and maps the mouse back, so the zoom is as
     // sharp as a desktop scale; a factor the desktop set already is kept.
@@ -280,6 +284,17 @@ void applyZoomAtStart(const PlayOptions& options)
         factor = 1.0;
     factor *= options.zoomPercent / 100.0;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    return before;
+}
+
+void ScaleFactorBefore::restore() const
+{
+    if (!changed)
+        return;
+    if (wasSet)
+        qputenv("QT_SCALE_FACTOR", value);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
 }
 
 } // namespace zembrak

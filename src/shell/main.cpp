@@ -66,8 +66,9 @@ int main(int argc, char** argv)
     ::prctl(PR_SET_TIMERSLACK, 1UL);
     // The zoom is Qt's scale factor, which must be set before the application.
     zembrak::OptionsStore options;
-    zembrak::applyZoomAtStart(options.load());
+    const zembrak::ScaleFactorBefore scaleBefore = zembrak::applyZoomAtStart(options.load());
     zembrak::Application app(argc, argv);
+    scaleBefore.restore();
     const zembrak::Edition edition = zembrak::Edition::current();
     QApplication::setApplicationName(QStringLiteral("Zembrak"));
     QApplication::setApplicationVersion(QStringLiteral(ZEMBRAK_VERSION));

@@ -154,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(
                       p.passOn(0x000078B1);  // all sound off, channel 1
                   },
                   {0x3E82}},
+        // A pedal left down on a device that is closed (the output switched,
+        // the song started, the program ended while Space holds the pedal)
+        // would keep every note let go at close sounding there.
+        CloseCase{"SustainPedalDownIsLetUpFirst",
+                  [](VBMIDI& p) {
+                      p.passOn(0x007F40B0);  // sustain down, channel 0
+                      p.NoteOn(0, 60, 127);
+                      p.passOn(0x004040B3);  // sustain down (64), channel 3
+                  },
+                  {0x40B0, 0x40B3, 0x3C80}},
+        CloseCase{"SustainPedalLetUpOrResetStaysUp",
+                  [](VBMIDI& p) {
+                      p.passOn(0x007F40B0);
+                      p.passOn(0x003F40B0);  // below 64 is up
+                      p.passOn(0x007F40B1);
+                      p.passOn(0x000079B1);  // reset all controllers, channel 1
+                  },
+                  {}},
         CloseCase{"NotesPackedOutsideTheRangeAreNoNotes",
                   [](VBMIDI& p) {
                       p.NoteOn(0, -1, 100);

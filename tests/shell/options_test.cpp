@@ -337,6 +337,30 @@ private slots:
         QCOMPARE(h.midi.delivered().size(), std::size_t(2));
     }
 
+    // The output changed while Space holds the pedal: the old device hears
+    // the pedal let up before it closes, or it would sustain the notes let
+    // go at the close for ever.
+    void thePedalHeldThroughADeviceChangeIsLetUpOnTheOldDevice()
+    {
+        WindowHarness h;
+        h.midi.names = {"Zembrak Synthesizer", "USB MIDI Cable"};
+        h.load();
+        PlayOptions o;
+        o.sustainOnSpace = true;
+        h.window->setOptions(o);
+        h.midi.clear();
+        sendKey(*h.window, QEvent::KeyPress, Qt::Key_Space, 65, QStringLiteral(" "));
+        sendKey(*h.window, QEvent::KeyPress, Qt::Key_Z, 52, QStringLiteral("z"));
+        const MidiHandle old = h.window->port().hMidiOut;
+        h.window->mnuDevice_Click(2);
+        Messages onOld;
+        for (const auto& sent : h.midi.sent)
+            if (sent.handle == old && sent.toOpenHandle)
+                onOld.push_back(sent.message);
+        QCOMPARE(onOld, (Messages{sustain(true), noteOn(0, 48, 127), noteOff(0, 48), sustain(false)}));
+        sendKey(*h.window, QEvent::KeyRelease, Qt::Key_Space, 65, QStringLiteral(" "));
+    }
+
     void spaceTypesInTheNameField()
     {
         WindowHarness h;
@@ -445,8 +469,11 @@ private slots:
         // A desktop's own factor is kept and multiplied.
         qputenv("QT_SCALE_FACTOR", "2");
         o.zoomPercent = 150;
-        applyZoomAtStart(o);
+        const ScaleFactorBefore desktops = applyZoomAtStart(o);
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("3"));
+        // Once the application is made, the desktop's factor is back.
+        desktops.restore();
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
         qunsetenv("QT_SCALE_FACTOR");
     }
 };

@@ -6,6 +6,7 @@
 #include "shell/pianokeybutton.h"
 #include "windowfixture.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -49,6 +50,16 @@ private slots:
                      qPrintable(QStringLiteral("key %1").arg(i)));
         }
     }
+
+    // The zoom is this window's: a program started from it (the browser that
+    // the about window opens) starts at the desktop's own scale.
+    void programsStartedFromTheWindowAreNotZoomed()
+    {
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf %s \"${QT_SCALE_FACTOR-unset}\"")});
+        QVERIFY(shell.waitForFinished(5000));
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray("unset"));
+    }
 };
 
 int main(int argc, char** argv)
@@ -62,8 +73,9 @@ int main(int argc, char** argv)
         store.save(options);
     }
     qunsetenv("QT_SCALE_FACTOR");
-    applyZoomAtStart(OptionsStore(dir.path() + QStringLiteral("/Zembrak.ini")).load());
+    const ScaleFactorBefore before = applyZoomAtStart(OptionsStore(dir.path() + QStringLiteral("/Zembrak.ini")).load());
     QApplication app(argc, argv);
+    before.restore();
     ZoomTest test;
     return QTest::qExec(&test, argc, argv);
 }
