@@ -62,12 +62,12 @@ class Monitor {
 public:
     explicit Monitor(const std::string& source)
     {
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 1};
+        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
         pa_buffer_attr attributes{};
         attributes.maxlength = static_cast<std::uint32_t>(-1);
         attributes.fragsize = kFragmentFrames * sizeof(float);
         int error = 0;
-        m_simple = pa_simple_new(nullptr, "zembrak-awake-bench", PA_STREAM_RECORD, source.c_str(), "monitor", &spec,
+        m_simple = pa_simple_new(nullptr, "zembrak-awake-bench", PA_STREAM_RECORD, source.c_str(), "monitor", &format,
                                  nullptr, &attributes, &error);
         if (!m_simple) {
             std::fprintf(stderr, "cannot record %s: %s\n", source.c_str(), pa_strerror(error));

@@ -212,6 +212,14 @@ public:
     const PlayOptions& options() const { return m_options; }
     // Applies these options and remembers them.
     void setOptions(const PlayOptions& options);
+    // The options as they are, with one of them changed.
+    template <typename T, typename V>
+    void changeOption(T PlayOptions::*option, V value)
+    {
+        PlayOptions changed = m_options;
+        changed.*option = value;
+        setOptions(changed);
+    }
     // Reads the keyboard layout again, relabelling the keys when it changed
     // (twice a second while computer keys are shown).
     void refreshKeyLabels();

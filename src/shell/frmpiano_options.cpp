@@ -196,21 +196,14 @@ void FrmPiano::addOptionActions(QMenu* menu)
         {PlayOptions::Labels::NoteNames, QStringLiteral("Note names")},
     };
     for (const auto& [choice, caption] : labelChoices) {
-        QAction* a = labels->addAction(caption, this, [this, choice] {
-            PlayOptions o = m_options;
-            o.labels = choice;
-            setOptions(o);
-        });
+        QAction* a = labels->addAction(caption, this, [this, choice] { changeOption(&PlayOptions::labels, choice); });
         a->setCheckable(true);
         a->setChecked(m_options.labels == choice);
         labelGroup->addAction(a);
     }
 
-    QAction* sustain = menu->addAction(QStringLiteral("Sustain pedal on Space"), this, [this](bool on) {
-        PlayOptions o = m_options;
-        o.sustainOnSpace = on;
-        setOptions(o);
-    });
+    QAction* sustain = menu->addAction(QStringLiteral("Sustain pedal on Space"), this,
+        [this](bool on) { changeOption(&PlayOptions::sustainOnSpace, on); });
     sustain->setCheckable(true);
     sustain->setChecked(m_options.sustainOnSpace);
 
@@ -228,26 +221,15 @@ void FrmPiano::addOptionActions(QMenu* menu)
     };
     for (const auto& [step, caption] : steps) {
         const int to = m_options.transpose + step;
-        QAction* a = transpose->addAction(caption, this, [this, to] {
-            PlayOptions o = m_options;
-            o.transpose = to;
-            setOptions(o);
-        });
+        QAction* a = transpose->addAction(caption, this, [this, to] { changeOption(&PlayOptions::transpose, to); });
         a->setEnabled(std::abs(to) <= PlayOptions::kMaxTranspose);
     }
-    QAction* reset = transpose->addAction(QStringLiteral("No transpose"), this, [this] {
-        PlayOptions o = m_options;
-        o.transpose = 0;
-        setOptions(o);
-    });
+    QAction* reset = transpose->addAction(QStringLiteral("No transpose"), this,
+        [this] { changeOption(&PlayOptions::transpose, 0); });
     reset->setEnabled(m_options.transpose != 0);
 
     QAction* touch = menu->addAction(QStringLiteral("Touch: mouse loud at the front of a key, soft at the back"), this,
-                                     [this](bool on) {
-                                         PlayOptions o = m_options;
-                                         o.touch = on;
-                                         setOptions(o);
-                                     });
+                                     [this](bool on) { changeOption(&PlayOptions::touch, on); });
     touch->setCheckable(true);
     touch->setChecked(m_options.touch);
 
@@ -256,11 +238,8 @@ void FrmPiano::addOptionActions(QMenu* menu)
     zoom->setObjectName(QStringLiteral("zoomMenu"));
     auto* zoomGroup = new QActionGroup(zoom);
     for (const int percent : {100, 150, 200, 300}) {
-        QAction* a = zoom->addAction(QStringLiteral("%1 %").arg(percent), this, [this, percent] {
-            PlayOptions o = m_options;
-            o.zoomPercent = percent;
-            setOptions(o);
-        });
+        QAction* a = zoom->addAction(QStringLiteral("%1 %").arg(percent), this,
+            [this, percent] { changeOption(&PlayOptions::zoomPercent, percent); });
         a->setCheckable(true);
         a->setChecked(m_options.zoomPercent == percent);
         zoomGroup->addAction(a);

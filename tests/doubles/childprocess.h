@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -84,6 +85,21 @@ public:
     pid_t pid() const { return m_pid; }
     // The read end of the child's stdout when started without an output file.
     int readFd() const { return m_readFd; }
+    // What the child writes to stdout until it closes it, or until nothing
+    // has come for `quiet`.
+    std::string readOutput(std::chrono::milliseconds quiet = std::chrono::milliseconds(2000))
+    {
+        std::string out;
+        char buffer[512];
+        pollfd fd{m_readFd, POLLIN, 0};
+        while (::poll(&fd, 1, static_cast<int>(quiet.count())) > 0) {
+            const ssize_t n = ::read(m_readFd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            out.append(buffer, static_cast<std::size_t>(n));
+        }
+        return out;
+    }
 
     // True once the child has ended; status() then tells how.
     bool exited()

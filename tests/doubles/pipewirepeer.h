@@ -165,15 +165,7 @@ private:
                               " 2>/dev/null"},
                          ""))
             return {};
-        std::string out;
-        char buffer[256];
-        pollfd fd{child.readFd(), POLLIN, 0};
-        while (::poll(&fd, 1, 2000) > 0) {
-            const ssize_t n = ::read(child.readFd(), buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            out.append(buffer, static_cast<std::size_t>(n));
-        }
+        std::string out = child.readOutput();
         child.stop();
         return out.substr(0, out.find('\n'));
     }

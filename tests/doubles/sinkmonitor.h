@@ -44,15 +44,7 @@ inline std::string sinkState(const std::string& serverSocket, const std::string&
                           "' list sinks short 2>/dev/null"},
                      ""))
         return {};
-    std::string out;
-    char buffer[512];
-    pollfd fd{child.readFd(), POLLIN, 0};
-    while (::poll(&fd, 1, 2000) > 0) {
-        const ssize_t n = ::read(child.readFd(), buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
+    std::string out = child.readOutput();
     child.stop();
     // id, name, module, format, state; separated by tabs.
     std::size_t line = 0;
