@@ -394,6 +394,7 @@ void FluidSynthEngine::connectPipeWire()
     PipeWireOutput::Settings settings;
     settings.latencyFrames = m_config.pipewireLatencyFrames;
     settings.restAfterSeconds = m_config.restAfterSeconds;
+    settings.answerSeconds = m_config.serverWaitSeconds;
     settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
     m_pipewireReason.clear();
     m_pipewire = PipeWireOutput::connect(settings, m_pipewireReason);
@@ -713,6 +714,8 @@ FluidSynthEngine::Latency FluidSynthEngine::latency() const
     }
     fluid_settings_getnum(m_settings, "synth.sample-rate", &out.sampleRate);
     if (m_pipewireStarted) {
+        // The stream follows the graph's rate, and the synthesiser with it.
+        out.sampleRate = m_pipewire->sampleRate();
         // The graph's cycle as last seen; what was asked for until then.
         out.periodSize = m_pipewire->quantum() > 0 ? m_pipewire->quantum() : m_config.pipewireLatencyFrames;
         out.periods = 1;

@@ -89,7 +89,8 @@ public:
         AwakePolicy::Durations awake;
         // The clock the awake policy reads; null: the machine's steady clock.
         const MonotonicClock* clock = nullptr;
-        // The longest the PulseAudio output waits for a server to answer.
+        // The longest the PipeWire and PulseAudio outputs wait for a server
+        // to answer (connecting, and each attempt to connect again).
         double serverWaitSeconds = 5;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x

@@ -65,9 +65,10 @@ struct PipeWireCallbacks {
         if (id == PW_ID_CORE && seq == output->m_syncSeq) {
             output->m_synced = true;
             // Coming back: the core has told its graph's rate by now, and the
-            // stream asks for its cycle at that rate.
+            // stream plays and asks for its cycle at that rate.
             if (output->m_streamPending) {
                 output->m_streamPending = false;
+                output->useGraphRate(output->m_graphRate);
                 std::string ignored;
                 if (!output->createStream(ignored)) {
                     output->dropConnection();
@@ -132,23 +133,34 @@ struct PipeWireCallbacks {
             pw_stream_set_active(output->m_stream, false);
     }
 
+    // In the loop thread, from the data thread that saw the graph's rate
+    // change under the stream.
+    static void rateEvent(void* self, uint64_t)
+    {
+        static_cast<PipeWireOutput*>(self)->followGraphRate();
+    }
+
+    // Once a wait is over: the next attempt, or the deadline of the last one.
     static void reconnectTimer(void* self, uint64_t)
     {
         auto* output = static_cast<PipeWireOutput*>(self);
-        if (output->m_streamPending)
-            return;  // an attempt is under way
+        if (output->m_connected.load())
+            return;
+        // An attempt still waiting for the daemon's answer is given up.
+        output->m_streamPending = false;
         output->dropConnection();
         std::string ignored;
         if (!output->connectCore(ignored)) {
             output->dropConnection();
+            output->scheduleReconnect();
             return;
         }
         // The stream is made once the core has answered (with its rate); the
-        // stream's state tells the rest.
+        // stream's state tells the rest, an error the next wait, and if
+        // nothing comes the timer ends the attempt.
         output->m_streamPending = true;
         output->m_syncSeq = pw_core_sync(output->m_core, PW_ID_CORE, 0);
-        pw_loop_update_timer(pw_thread_loop_get_loop(output->m_loop), output->m_reconnectTimer, nullptr, nullptr,
-                             false);
+        output->armTimer(output->m_settings.answerSeconds);
     }
 };
 
@@ -174,7 +186,10 @@ const pw_stream_events kStreamEvents = [] {
 
 } // namespace
 
-PipeWireOutput::PipeWireOutput(const Settings& settings) : m_settings(settings), m_hooks(std::make_unique<Hooks>()) {}
+PipeWireOutput::PipeWireOutput(const Settings& settings)
+    : m_settings(settings), m_hooks(std::make_unique<Hooks>()), m_retryWait(settings.reconnectSeconds)
+{
+}
 
 std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings, std::string& error)
 {
@@ -196,6 +211,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings
     output->m_wakeEvent = pw_loop_add_event(loop, PipeWireCallbacks::wakeEvent, output.get());
     output->m_restEvent = pw_loop_add_event(loop, PipeWireCallbacks::restEvent, output.get());
     output->m_reconnectTimer = pw_loop_add_timer(loop, PipeWireCallbacks::reconnectTimer, output.get());
+    output->m_rateEvent = pw_loop_add_event(loop, PipeWireCallbacks::rateEvent, output.get());
     if (pw_thread_loop_start(output->m_loop) < 0) {
         error = reasonOf(errno);
         return nullptr;
@@ -206,7 +222,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings
     if (ok) {
         // The daemon answers the sync after it has sent the core's info.
         output->m_syncSeq = pw_core_sync(output->m_core, PW_ID_CORE, 0);
-        ok = output->waitFor([&] { return output->m_synced || output->m_coreFailed; }, 5);
+        ok = output->waitFor([&] { return output->m_synced || output->m_coreFailed; }, settings.answerSeconds);
         if (!output->m_synced) {
             error = output->m_coreFailed ? output->m_streamError : "PipeWire: the daemon did not answer";
             ok = false;
@@ -227,7 +243,7 @@ PipeWireOutput::~PipeWireOutput()
     dropConnection();
     if (m_loop) {
         pw_loop* loop = pw_thread_loop_get_loop(m_loop);
-        for (spa_source* source : {m_wakeEvent, m_restEvent, m_reconnectTimer})
+        for (spa_source* source : {m_wakeEvent, m_restEvent, m_reconnectTimer, m_rateEvent})
             if (source)
                 pw_loop_destroy_source(loop, source);
     }
@@ -256,7 +272,7 @@ bool PipeWireOutput::connectCore(std::string& error)
 // With the loop locked.
 bool PipeWireOutput::createStream(std::string& error)
 {
-    const auto rate = static_cast<std::uint32_t>(std::lround(m_sampleRate));
+    const auto rate = static_cast<std::uint32_t>(std::lround(m_sampleRate.load()));
     pw_properties* properties = pw_properties_new(
         PW_KEY_MEDIA_TYPE, "Audio", PW_KEY_MEDIA_CATEGORY, "Playback", PW_KEY_MEDIA_ROLE, "Music",
         PW_KEY_APP_NAME, m_settings.name.c_str(), PW_KEY_NODE_NAME, m_settings.name.c_str(), nullptr);
@@ -306,6 +322,7 @@ void PipeWireOutput::dropConnection()
         m_stream = nullptr;
     }
     m_position.store(nullptr);
+    m_rateChangeAsked.store(false);
     if (m_core) {
         spa_hook_remove(&m_hooks->core);
         pw_core_disconnect(m_core);
@@ -329,31 +346,85 @@ bool PipeWireOutput::waitFor(const std::function<bool()>& done, double seconds)
 void PipeWireOutput::connectionChanged(bool connected)
 {
     const bool was = m_connected.exchange(connected);
+    if (connected)
+        m_retryWait = m_settings.reconnectSeconds;
     if (was != connected && m_synth.load() && m_settings.onConnectionChange)
         m_settings.onConnectionChange(connected);
 }
 
-// In the loop thread: try the daemon again until one answers.
+// In the loop thread: try the daemon again after a wait that doubles with
+// each failure, up to reconnectMaxSeconds; a return starts it over.
 void PipeWireOutput::scheduleReconnect()
 {
     if (!m_synth.load() || !m_reconnectTimer)
         return;  // not playing yet: the caller of connect() or start() hears of it
-    timespec interval{};
-    interval.tv_sec = static_cast<time_t>(m_settings.reconnectSeconds);
-    interval.tv_nsec = static_cast<long>((m_settings.reconnectSeconds - static_cast<double>(interval.tv_sec)) * 1e9);
-    pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_reconnectTimer, &interval, &interval, false);
+    armTimer(m_retryWait);
+    m_retryWait = std::min(m_retryWait * 2, std::max(m_settings.reconnectMaxSeconds, m_settings.reconnectSeconds));
+}
+
+// In the loop thread, or with the loop locked: the reconnect timer fires once,
+// after seconds.
+void PipeWireOutput::armTimer(double seconds)
+{
+    const auto nanoseconds = static_cast<std::int64_t>(std::max(seconds, 1e-9) * 1e9);
+    timespec when{};
+    when.tv_sec = static_cast<time_t>(nanoseconds / 1000000000);
+    when.tv_nsec = static_cast<long>(nanoseconds % 1000000000);
+    timespec never{};
+    pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_reconnectTimer, &when, &never, false);
+}
+
+// In the loop thread with no stream in place, so nothing renders: the
+// synthesiser takes the graph's rate before the stream is made at it.
+// FluidSynth keeps its channels (programs, controllers) through the change.
+void PipeWireOutput::useGraphRate(double rate)
+{
+    if (std::lround(rate) == std::lround(m_sampleRate.load()))
+        return;
+    if (fluid_synth_t* synth = m_synth.load()) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        // Deprecated for a change while rendering; here nothing renders.
+        fluid_synth_set_sample_rate(synth, static_cast<float>(rate));
+#pragma GCC diagnostic pop
+    }
+    m_sampleRate.store(rate);
+}
+
+// In the loop thread: the graph runs at another rate than the stream (its
+// rate forced, or changed for another stream). The stream is made anew at
+// the graph's rate rather than resampled.
+void PipeWireOutput::followGraphRate()
+{
+    const double rate = m_cycleRate.load();
+    if (!m_stream || !m_rateChangeAsked.load() || rate < 8000 || rate > 384000) {
+        m_rateChangeAsked.store(false);
+        return;
+    }
+    pw_stream_destroy(m_stream);
+    m_stream = nullptr;
+    m_position.store(nullptr);
+    m_graphRate = rate;
+    useGraphRate(rate);
+    m_rateChangeAsked.store(false);
+    std::string ignored;
+    if (!createStream(ignored)) {
+        connectionChanged(false);
+        dropConnection();
+        scheduleReconnect();
+    }
 }
 
 bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string& error)
 {
     pw_thread_loop_lock(m_loop);
-    m_sampleRate = sampleRate;
+    m_sampleRate.store(sampleRate);
     bool ok = createStream(error);
     if (ok) {
         ok = waitFor([&] {
             return m_streamState == PW_STREAM_STATE_PAUSED || m_streamState == PW_STREAM_STATE_STREAMING ||
                    m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed;
-        }, 5);
+        }, m_settings.answerSeconds);
         if (m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed) {
             error = m_streamError;
             ok = false;
@@ -392,11 +463,8 @@ void PipeWireOutput::reconnectNow()
         return;
     pw_thread_loop_lock(m_loop);
     if (!m_connected.load() && !m_streamPending) {
-        timespec soon{0, 1};
-        timespec interval{};
-        interval.tv_nsec = static_cast<long>(m_settings.reconnectSeconds * 1e9) % 1000000000;
-        interval.tv_sec = static_cast<time_t>(m_settings.reconnectSeconds);
-        pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_reconnectTimer, &soon, &interval, false);
+        m_retryWait = m_settings.reconnectSeconds;
+        armTimer(0);
     }
     pw_thread_loop_unlock(m_loop);
 }
@@ -432,11 +500,16 @@ void PipeWireOutput::process()
     std::uint32_t frames = data.maxsize / kFrameBytes;
     if (buffer->requested > 0)
         frames = std::min(frames, static_cast<std::uint32_t>(buffer->requested));
+    const double sampleRate = m_sampleRate.load(std::memory_order_relaxed);
     if (const spa_io_position* position = m_position.load(std::memory_order_relaxed)) {
         m_quantum.store(static_cast<int>(position->clock.duration), std::memory_order_relaxed);
-        if (position->clock.rate.denom > 0)
-            m_cycleRate.store(static_cast<double>(position->clock.rate.denom) / position->clock.rate.num,
-                              std::memory_order_relaxed);
+        if (position->clock.rate.denom > 0 && position->clock.rate.num > 0) {
+            const double rate = static_cast<double>(position->clock.rate.denom) / position->clock.rate.num;
+            m_cycleRate.store(rate, std::memory_order_relaxed);
+            // Not the stream's rate: the loop thread makes the stream anew.
+            if (std::lround(rate) != std::lround(sampleRate) && !m_rateChangeAsked.exchange(true))
+                pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_rateEvent);
+        }
     }
 
     const std::uint64_t changesBefore = m_changes.load();
@@ -446,7 +519,7 @@ void PipeWireOutput::process()
         m_silentFrames = 0;
     }
     const bool resting = m_resting.load();
-    const double restAfterFrames = m_settings.restAfterSeconds * m_sampleRate;
+    const double restAfterFrames = m_settings.restAfterSeconds * sampleRate;
     const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
     fluid_synth_t* synth = m_synth.load();
     if (resting || !synth || (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames)) {

@@ -35,9 +35,18 @@ namespace zembrak {
 // made inactive, so the graph stops calling it, the daemon may suspend the
 // card and the program does not wake at all; the next message or
 // setAwake(true) makes it active again. If the daemon goes away, the output
-// says so through Settings::onConnectionChange and connects again as soon as
-// one answers, asking for its cycle at the new graph's rate; the synthesiser
-// keeps its state meanwhile.
+// says so through Settings::onConnectionChange and tries again by itself,
+// with waits growing from reconnectSeconds to reconnectMaxSeconds, until one
+// answers; the synthesiser keeps its state meanwhile. Every wait for the
+// daemon (connecting, the stream taken, an attempt to connect again) ends
+// after answerSeconds: a daemon that takes the connection and never answers
+// is given up and tried again.
+//
+// The stream follows the graph's rate: coming back to a daemon whose graph
+// runs at another rate, or seeing the graph's rate change under it, the
+// output makes the stream anew at the graph's rate, with the synthesiser
+// set to it while no stream renders, and asks for its cycle in the graph's
+// frames.
 //
 // Opening comes in two steps so that the synthesiser can be made at the
 // graph's rate: connect() reaches the daemon and learns the rate, start()
@@ -51,8 +60,13 @@ public:
         // quiet: it skips the synthesiser, and rests when not awake. 0:
         // always renders.
         double restAfterSeconds = 0.5;
-        // After the daemon went away, how often to try it again.
+        // After the daemon went away: the first wait before trying again,
+        // and the longest it grows to (a daemon back is heard from within
+        // that).
         double reconnectSeconds = 0.25;
+        double reconnectMaxSeconds = 2;
+        // The longest any wait for the daemon's answer lasts.
+        double answerSeconds = 5;
         std::string name = "Zembrak";
         // Called in the loop thread when the connection is lost (false) or
         // is back after a loss (true); on a return, before the stream plays
@@ -99,7 +113,9 @@ public:
     // saw them; 0 before the first cycle.
     int quantum() const { return m_quantum.load(); }
     double cycleRate() const { return m_cycleRate.load(); }
-    double sampleRate() const { return m_sampleRate; }
+    // The rate the stream and the synthesiser run at: the graph's, once the
+    // stream has followed it.
+    double sampleRate() const { return m_sampleRate.load(); }
 
 private:
     explicit PipeWireOutput(const Settings& settings);
@@ -109,14 +125,17 @@ private:
     bool waitFor(const std::function<bool()>& done, double seconds);
 
     void process();
+    void useGraphRate(double rate);
+    void followGraphRate();
     void scheduleReconnect();
+    void armTimer(double seconds);
     void connectionChanged(bool connected);
     friend struct PipeWireCallbacks;
 
     Settings m_settings;
     // Set once the stream is in place; from then on the data thread renders.
     std::atomic<fluid_synth_t*> m_synth{nullptr};
-    double m_sampleRate = 0;
+    std::atomic<double> m_sampleRate{0};
     double m_graphRate = 48000;
 
     // Owned by the loop thread once it runs (touch them with the loop locked).
@@ -129,6 +148,8 @@ private:
     spa_source* m_wakeEvent = nullptr;
     spa_source* m_restEvent = nullptr;
     spa_source* m_reconnectTimer = nullptr;
+    spa_source* m_rateEvent = nullptr;
+    double m_retryWait = 0;
     int m_syncSeq = -1;
     bool m_synced = false;
     bool m_streamPending = false;  // reconnecting: the stream follows the core's answer
@@ -140,6 +161,9 @@ private:
     std::atomic<spa_io_position*> m_position{nullptr};
     std::atomic<int> m_quantum{0};
     std::atomic<double> m_cycleRate{0};
+    // Set by the data thread when the graph's rate is not the stream's; the
+    // loop thread makes the stream anew and clears it.
+    std::atomic<bool> m_rateChangeAsked{false};
 
     // Shared between the data thread and the threads that change the
     // synthesiser: a change counts up m_changes (or sets m_awake) and then

@@ -119,6 +119,44 @@ TEST(PipeWireOutput, DaemonThatGoesAwayAndComesBackIsPlayedToAgain)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// A daemon that comes back with its graph at another rate: the stream and
+// the synthesiser follow the graph (nothing resampled), the cycle asked for
+// is counted in the new graph's frames, and a note still sounds at its pitch.
+TEST(PipeWireOutput, FollowsTheGraphsRateWhenTheDaemonComesBack)
+{
+    test::PipeWirePeer peer;
+    if (const std::string whyNot = peer.start(44100); !whyNot.empty())
+        GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+    FluidSynthEngine engine(pipewireOnly());
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_EQ(engine.latency().sampleRate, 44100.0);
+
+    for (const int rate : {48000, 44100}) {
+        SCOPED_TRACE(rate);
+        peer.stop();
+        ASSERT_TRUE(within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
+        if (const std::string whyNot = peer.start(rate); !whyNot.empty())
+            GTEST_SKIP() << "The daemon did not start again: " << whyNot;
+        ASSERT_TRUE(within(5s, [&] { return engine.outputConnected(); })) << "not back";
+        if (const std::string whyNot = peer.startRecording(); !whyNot.empty())
+            GTEST_SKIP() << "The daemon runs but its sink cannot be recorded: " << whyNot;
+        engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
+        std::this_thread::sleep_for(500ms);
+        engine.send({{0x80, 69, 0}, 3});
+        EXPECT_EQ(engine.latency().sampleRate, rate);
+        EXPECT_EQ(engine.latency().periodSize, 256) << "the cycle was asked for at another rate";
+        EXPECT_NEAR(heardPitch(peer.recorded()), 440.0, 11.0);
+    }
+
+    // The graph's rate forced while the stream plays: followed too.
+    engine.send({{0x90, 69, 127}, 3});
+    if (!peer.forceRate(48000))
+        GTEST_SKIP() << "pw-metadata cannot force the graph's rate here";
+    EXPECT_TRUE(within(2s, [&] { return engine.latency().sampleRate == 48000.0; }))
+        << "still at " << engine.latency().sampleRate;
+    engine.send({{0x80, 69, 0}, 3});
+}
+
 // The outputs are tried in order, PipeWire first: with a PipeWire daemon (its
 // PulseAudio service running too) the PipeWire output plays; with only a
 // PulseAudio server, the PulseAudio output; with neither, one of the

@@ -112,6 +112,22 @@ public:
         m_daemon.stop();
     }
 
+    // Forces the graph's rate (clock.force-rate), as a user or another
+    // program may while it runs; 0 lets the graph choose again. Answers
+    // whether pw-metadata could say so.
+    bool forceRate(int rate) const
+    {
+        ChildProcess child;
+        if (!child.start({ChildProcess::find("env"), "XDG_RUNTIME_DIR=" + runtimeDir(),
+                          "PIPEWIRE_RUNTIME_DIR=" + runtimeDir(), ChildProcess::find("pw-metadata"), "-n", "settings",
+                          "0", "clock.force-rate", std::to_string(rate)},
+                         ""))
+            return false;
+        child.readOutput();
+        child.stop();
+        return WIFEXITED(child.status()) && WEXITSTATUS(child.status()) == 0;
+    }
+
     // Starts recording what the null sink plays (its monitor, through
     // pipewire-pulse), 48 kHz mono signed 16-bit, and waits until the first
     // samples arrive.
