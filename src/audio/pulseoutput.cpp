@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <cstring>
 #include <sched.h>
+#include <sys/eventfd.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -59,6 +61,15 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
         return nullptr;
     }
     output->m_api = pa_threaded_mainloop_get_api(output->m_mainloop);
+    // Before the loop's thread runs, so no lock is needed to add it.
+    output->m_wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (output->m_wakeFd >= 0)
+        output->m_wakeEvent =
+            output->m_api->io_new(output->m_api, output->m_wakeFd, PA_IO_EVENT_INPUT, onWakeSignal, output.get());
+    if (!output->m_wakeEvent) {
+        error = "PulseAudio: the connection's thread could not be set up";
+        return nullptr;
+    }
     if (pa_threaded_mainloop_start(output->m_mainloop) < 0) {
         error = "PulseAudio: the connection's thread could not be started";
         return nullptr;
@@ -93,6 +104,10 @@ PulseOutput::~PulseOutput()
         pa_threaded_mainloop_stop(m_mainloop);
     if (m_retryTimer)
         m_api->time_free(m_retryTimer);
+    if (m_wakeEvent)
+        m_api->io_free(m_wakeEvent);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
     tearDown();
     if (m_mainloop)
         pa_threaded_mainloop_free(m_mainloop);
@@ -210,10 +225,16 @@ void PulseOutput::onRetry(pa_mainloop_api*, pa_time_event* event, const timeval*
     output->m_api->time_restart(event, nullptr);  // once: failures schedule the next
     if (output->m_connected.load())
         return;
+    // An attempt still waiting for the server's answer is given up here.
     output->tearDown();
     std::string error;
-    if (!output->beginConnect(error))
+    if (!output->beginConnect(error)) {
         output->failed(error);
+        return;
+    }
+    // The state callbacks tell the rest; a server that takes the connection
+    // and never answers is left at the deadline and tried again.
+    output->scheduleRetry(output->m_settings.connectSeconds);
 }
 
 void PulseOutput::onOpenDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)
@@ -283,19 +304,18 @@ void PulseOutput::setAwake(bool awake)
         resume();
 }
 
+// From any thread, without the main loop's lock (which the output's thread
+// holds while it renders): uncorked and rendered in the output's thread,
+// which has the priority and the floating-point mode for it, woken through
+// the event counter it watches.
 void PulseOutput::resume()
 {
-    if (!m_resting.load() || !m_mainloop)
+    if (!m_resting.load() || m_wakeFd < 0)
         return;
-    const bool inOutputThread = pa_threaded_mainloop_in_thread(m_mainloop);
-    if (!inOutputThread)
-        pa_threaded_mainloop_lock(m_mainloop);
-    // Uncorked and rendered in the output's thread, which has the priority
-    // and the floating-point mode for it; the call wakes that thread.
-    if (m_resting.exchange(false))
-        pa_mainloop_api_once(m_api, onWoken, this);
-    if (!inOutputThread)
-        pa_threaded_mainloop_unlock(m_mainloop);
+    if (m_resting.exchange(false)) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(m_wakeFd, &one, sizeof one);
+    }
 }
 
 void PulseOutput::cork(bool corked)
@@ -304,8 +324,10 @@ void PulseOutput::cork(bool corked)
         pa_operation_unref(operation);
 }
 
-void PulseOutput::onWoken(pa_mainloop_api*, void* self)
+void PulseOutput::onWakeSignal(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self)
 {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const auto read = ::read(fd, &count, sizeof count);
     auto* output = static_cast<PulseOutput*>(self);
     if (!output->m_stream || output->m_resting.load() || pa_stream_get_state(output->m_stream) != PA_STREAM_READY)
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fluidsynth.h>
+#include <pulse/mainloop-api.h>
 
 #include <atomic>
 #include <cstdint>
@@ -11,7 +12,6 @@
 #include <string>
 
 struct pa_context;
-struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
 struct pa_time_event;
@@ -55,12 +55,13 @@ public:
         // quiet: it skips the synthesiser, and corks the stream when not
         // awake. 0: always renders.
         double restAfterSeconds = 0.5;
-        // The longest open() waits for a server.
+        // The longest open(), or an attempt to connect again, waits for a
+        // server to answer.
         double connectSeconds = 5;
         // After the server went away: the first wait before trying again, and
         // the longest it grows to.
         double reconnectSeconds = 0.25;
-        double reconnectMaxSeconds = 4;
+        double reconnectMaxSeconds = 2;
         std::string name = "Zembrak";
         // Called in the output's thread when the connection is lost (false)
         // or is back after a loss (true); on a return, before the first
@@ -113,7 +114,8 @@ private:
     static void onStreamState(pa_stream* stream, void* self);
     static void onWritable(pa_stream* stream, size_t bytes, void* self);
     static void onUnderflow(pa_stream* stream, void* self);
-    static void onWoken(pa_mainloop_api* api, void* self);
+    static void onWakeSignal(pa_mainloop_api* api, pa_io_event* event, int fd, pa_io_event_flags_t flags,
+                             void* self);
     static void onOpenDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
     void prepareThread();
@@ -127,6 +129,9 @@ private:
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     pa_time_event* m_retryTimer = nullptr;
+    // Written by wake() and the like, read by the output's thread.
+    int m_wakeFd = -1;
+    pa_io_event* m_wakeEvent = nullptr;
     double m_retryWait = 0;
     bool m_opened = false;     // open() has returned it: losses are retried
     bool m_failed = false;     // during open(): the attempt failed

@@ -154,6 +154,47 @@ void expectBackAfterARestart(const char* driver)
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// The server goes away and something takes its socket that accepts the
+// connection and never answers; then the server is back at a new socket of
+// the same name. The attempt stuck on the silent one is given up at the
+// deadline and the output reaches the server, within the deadline and the
+// longest wait between attempts.
+template <class Server>
+void expectAStuckAttemptGivenUp(const char* driver, std::string (*socketOf)(const Server&))
+{
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor(driver);
+    config.serverWaitSeconds = 1;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+
+    server.stop();
+    ASSERT_TRUE(within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
+    const test::SilentListener listener(socketOf(server));
+    ASSERT_TRUE(listener.listening());
+    ASSERT_TRUE(listener.connectedTo(3s)) << "the output never tried the silent server";
+    listener.leavePath();
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "The server did not start again: " << whyNot;
+    EXPECT_TRUE(within(4s, [&] { return engine.outputConnected(); })) << "still waiting for the silent server";
+}
+
+TEST(AwakeOutput, AttemptThatGetsNoAnswerIsGivenUp)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectAStuckAttemptGivenUp<test::PulseServer>(
+            "pulseaudio", [](const test::PulseServer& server) { return server.socket(); });
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectAStuckAttemptGivenUp<test::PipeWirePeer>(
+            "pipewire", [](const test::PipeWirePeer& peer) { return peer.runtimeDir() + "/pipewire-0"; });
+    }
+}
+
 TEST(AwakeOutput, SinkFollowsTheWindow)
 {
     {

@@ -11,10 +11,56 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace zembrak::test {
+
+// A server that takes connections at a socket path and never answers: the
+// connections wait in its backlog, never accepted.
+class SilentListener {
+public:
+    explicit SilentListener(const std::string& path) : m_path(path)
+    {
+        ::unlink(path.c_str());  // a stale socket of a stopped server
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (m_fd >= 0 && (::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+                          ::listen(m_fd, 4) != 0)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~SilentListener()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    bool listening() const { return m_fd >= 0; }
+    // Waits until a client has connected (and waits for an answer).
+    bool connectedTo(std::chrono::milliseconds timeout) const
+    {
+        pollfd fd{m_fd, POLLIN, 0};
+        return ::poll(&fd, 1, static_cast<int>(timeout.count())) == 1;
+    }
+    // Gives the path up for a real server, the connections staying unanswered.
+    void leavePath() const { ::unlink(m_path.c_str()); }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
 
 inline bool within(std::chrono::milliseconds timeout, const std::function<bool()>& condition)
 {

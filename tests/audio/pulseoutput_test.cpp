@@ -11,10 +11,6 @@
 #include <chrono>
 #include <thread>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 namespace zembrak {
 namespace {
 
@@ -97,13 +93,8 @@ TEST(PulseOutput, NoServerSaysWhyWithoutStartingOne)
 TEST(PulseOutput, ServerThatNeverAnswersIsGivenUpAtTheDeadline)
 {
     test::PulseServer server;  // not started: a silent listener takes its socket
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    server.socket().copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 4), 0);
+    const test::SilentListener listener(server.socket());
+    ASSERT_TRUE(listener.listening());
 
     FluidSynthEngine::Config config = pulseOnly();
     config.serverWaitSeconds = 1;
@@ -115,7 +106,6 @@ TEST(PulseOutput, ServerThatNeverAnswersIsGivenUpAtTheDeadline)
     EXPECT_LT(waited, 3s);
     ASSERT_FALSE(engine.errorDetails().empty());
     EXPECT_EQ(engine.errorDetails().front(), "PulseAudio: the server did not answer in time");
-    ::close(listener);
 }
 
 } // namespace
