@@ -63,6 +63,14 @@ public:
         // wake-ups. Without real-time priority for PipeWire's data thread, no
         // cycle size kept held notes free of gaps on busy cores.
         int pipewireLatencyFrames = 256;
+        // PipeWire, while quiet (awake, nothing sounding): the cycle asked
+        // for instead, until the next message. Each cycle wakes the output's
+        // data thread; awake and silent on a 2-core virtual machine (bench/
+        // awake), the whole program took 2.2-3.3 % of a core at 256 frames,
+        // 0.6 % at 1024. The first note after a quiet spell is rendered in
+        // the cycle under way, up to 1024 frames long, unless another
+        // stream on the graph keeps the cycle short.
+        int pipewireQuietLatencyFrames = 1024;
 
         // PulseAudio (and PipeWire through it) is served by our own output,
         // which renders what the server asks for when it asks (PulseOutput).

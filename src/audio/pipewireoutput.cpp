@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -140,6 +141,9 @@ struct PipeWireCallbacks {
         static_cast<PipeWireOutput*>(self)->followGraphRate();
     }
 
+    // In the loop thread: the cycle asked for changed (quiet, or a message).
+    static void cycleEvent(void* self, uint64_t) { static_cast<PipeWireOutput*>(self)->askCycle(); }
+
     // Once a wait is over: the next attempt, or the deadline of the last one.
     static void reconnectTimer(void* self, uint64_t)
     {
@@ -212,6 +216,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings
     output->m_restEvent = pw_loop_add_event(loop, PipeWireCallbacks::restEvent, output.get());
     output->m_reconnectTimer = pw_loop_add_timer(loop, PipeWireCallbacks::reconnectTimer, output.get());
     output->m_rateEvent = pw_loop_add_event(loop, PipeWireCallbacks::rateEvent, output.get());
+    output->m_cycleEvent = pw_loop_add_event(loop, PipeWireCallbacks::cycleEvent, output.get());
     if (pw_thread_loop_start(output->m_loop) < 0) {
         error = reasonOf(errno);
         return nullptr;
@@ -243,7 +248,7 @@ PipeWireOutput::~PipeWireOutput()
     dropConnection();
     if (m_loop) {
         pw_loop* loop = pw_thread_loop_get_loop(m_loop);
-        for (spa_source* source : {m_wakeEvent, m_restEvent, m_reconnectTimer, m_rateEvent})
+        for (spa_source* source : {m_wakeEvent, m_restEvent, m_reconnectTimer, m_rateEvent, m_cycleEvent})
             if (source)
                 pw_loop_destroy_source(loop, source);
     }
@@ -280,6 +285,7 @@ bool PipeWireOutput::createStream(std::string& error)
     // converts it and rounds the result down to a power of two.
     pw_properties_setf(properties, PW_KEY_NODE_LATENCY, "%d/%u", m_settings.latencyFrames,
                        static_cast<std::uint32_t>(std::lround(m_graphRate)));
+    m_longCycle.store(false);
     m_streamState = PW_STREAM_STATE_UNCONNECTED;
     m_stream = pw_stream_new(m_core, "Built-in synthesiser", properties);
     if (!m_stream) {
@@ -441,9 +447,32 @@ bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string&
     return ok;
 }
 
+// In the loop thread: tells the daemon the cycle now wanted; the graph runs
+// the new one from its next cycle on.
+void PipeWireOutput::askCycle()
+{
+    if (!m_stream)
+        return;
+    const bool longCycle = m_longCycle.load() && m_settings.quietLatencyFrames > m_settings.latencyFrames;
+    char latency[32];
+    std::snprintf(latency, sizeof latency, "%d/%ld",
+                  longCycle ? m_settings.quietLatencyFrames : m_settings.latencyFrames, std::lround(m_graphRate));
+    const spa_dict_item items[] = {SPA_DICT_ITEM_INIT(PW_KEY_NODE_LATENCY, latency)};
+    const spa_dict properties = SPA_DICT_INIT_ARRAY(items);
+    pw_stream_update_properties(m_stream, &properties);
+}
+
+// From any thread: a message is coming, and the short cycle with it.
+void PipeWireOutput::askShortCycle()
+{
+    if (m_longCycle.load() && m_longCycle.exchange(false))
+        pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_cycleEvent);
+}
+
 void PipeWireOutput::wake()
 {
     m_changes.fetch_add(1);
+    askShortCycle();
     if (!m_resting.load())
         return;
     if (m_resting.exchange(false))
@@ -524,9 +553,13 @@ void PipeWireOutput::process()
     fluid_synth_t* synth = m_synth.load();
     if (resting || !synth || (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames)) {
         // Quiet, or resting until the loop thread has made the stream
-        // inactive: silence without the synthesiser.
+        // inactive: silence without the synthesiser, in long cycles.
         std::memset(samples, 0, static_cast<std::size_t>(frames) * kFrameBytes);
+        if (!resting && synth && m_settings.quietLatencyFrames > m_settings.latencyFrames &&
+            m_changes.load() == changesBefore && !m_longCycle.exchange(true))
+            pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_cycleEvent);
     } else {
+        askShortCycle();
         fluid_synth_write_float(synth, static_cast<int>(frames), samples, 0, 2, samples, 1, 2);
         float peak = 0;
         for (std::uint32_t i = 0; i < kChannels * frames; ++i)

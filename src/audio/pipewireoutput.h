@@ -56,6 +56,11 @@ public:
     struct Settings {
         // Asked-for cycle in frames at the graph's rate (node.latency).
         int latencyFrames = 256;
+        // Asked for while quiet (silence written without the synthesiser):
+        // each cycle wakes the data thread, and in silence the short cycle
+        // buys nothing but wake-ups. The next message asks for the short one
+        // again at once. Not above latencyFrames: never changes.
+        int quietLatencyFrames = 1024;
         // Silence (nothing above -100 dBFS) lasting this long makes the output
         // quiet: it skips the synthesiser, and rests when not awake. 0:
         // always renders.
@@ -127,6 +132,8 @@ private:
     void process();
     void useGraphRate(double rate);
     void followGraphRate();
+    void askCycle();
+    void askShortCycle();
     void scheduleReconnect();
     void armTimer(double seconds);
     void connectionChanged(bool connected);
@@ -149,6 +156,7 @@ private:
     spa_source* m_restEvent = nullptr;
     spa_source* m_reconnectTimer = nullptr;
     spa_source* m_rateEvent = nullptr;
+    spa_source* m_cycleEvent = nullptr;
     double m_retryWait = 0;
     int m_syncSeq = -1;
     bool m_synced = false;
@@ -164,6 +172,9 @@ private:
     // Set by the data thread when the graph's rate is not the stream's; the
     // loop thread makes the stream anew and clears it.
     std::atomic<bool> m_rateChangeAsked{false};
+    // The long cycle is (to be) asked for: set by the data thread once quiet,
+    // cleared by the next message; the loop thread tells the daemon.
+    std::atomic<bool> m_longCycle{false};
 
     // Shared between the data thread and the threads that change the
     // synthesiser: a change counts up m_changes (or sets m_awake) and then

@@ -55,6 +55,33 @@ TEST(PipeWireOutput, PlaysAtTheGraphsRateAndReportsItsCycle)
     engine.send({{0x80, 69, 0}, 3});
 }
 
+// Awake and quiet, the output asks for long cycles (fewer wake-ups of its
+// thread); a note asks for the short cycle again at once.
+TEST(PipeWireOutput, QuietOutputRunsLongCyclesUntilTheNextNote)
+{
+    test::PipeWirePeer peer;
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+    FluidSynthEngine::Config config = pipewireOnly();
+    config.restAfterSeconds = 0.2;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);  // awake: the stream runs on in silence
+
+    for (int note = 0; note < 2; ++note) {
+        SCOPED_TRACE(note);
+        EXPECT_TRUE(within(3s, [&] { return engine.latency().periodSize == 1024; }))
+            << "quiet, still at " << engine.latency().periodSize << " frames";
+        engine.send({{0x90, 69, 100}, 3});
+        EXPECT_TRUE(within(200ms, [&] { return engine.latency().periodSize == 256; }))
+            << "playing, still at " << engine.latency().periodSize << " frames";
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(engine.latency().periodSize, 256) << "the cycle grew while the note sounded";
+        engine.send({{0x80, 69, 0}, 3});
+    }
+    EXPECT_FALSE(engine.outputResting());
+}
+
 TEST(PipeWireOutput, RestsInSilenceAndWakesForTheNextNote)
 {
     test::PipeWirePeer peer;
