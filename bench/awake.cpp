@@ -224,7 +224,7 @@ int main(int argc, char** argv)
     std::optional<Monitor> sink;
     engine.send({{0xC0, 19, 0}, 2});  // church organ: a held note that does not decay
 
-    std::vector<double> awakeCpu, restingCpu, wakeMs, awakeMs;
+    std::vector<double> awakeCpu, pauseCpu, restingCpu, wakeMs, awakeMs;
     std::vector<double> wakeDropouts, awakeDropouts;
     for (int trial = 0; trial < trials; ++trial) {
         // Resting: the window left, nothing played.
@@ -248,8 +248,12 @@ int main(int argc, char** argv)
         wakeDropouts.push_back(sink->dropoutsAfter(sent));
         sink.reset();
 
-        // Awake and silent: the window active, the note gone.
+        // Awake and silent: the window active, the note gone; a pause
+        // between phrases, then a long silence (on PipeWire in long cycles).
         std::this_thread::sleep_for(std::chrono::seconds(2));
+        engine.windowActive(true);
+        pauseCpu.push_back(cpuPercentOver(5));
+        std::this_thread::sleep_for(std::chrono::seconds(4));
         engine.windowActive(true);
         awakeCpu.push_back(cpuPercentOver(5));
 
@@ -269,7 +273,8 @@ int main(int argc, char** argv)
         sink.reset();
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
-    printResult("CPU awake and silent", awakeCpu, "% of a core");
+    printResult("CPU awake and silent, 2-7 s after a note", pauseCpu, "% of a core");
+    printResult("CPU awake and silent, 11-16 s after a note", awakeCpu, "% of a core");
     printResult("CPU resting", restingCpu, "% of a core");
     printResult("key to sound, first note after a wake", wakeMs, "ms");
     printResult("key to sound, awake", awakeMs, "ms");

@@ -394,6 +394,7 @@ void FluidSynthEngine::connectPipeWire()
     PipeWireOutput::Settings settings;
     settings.latencyFrames = m_config.pipewireLatencyFrames;
     settings.quietLatencyFrames = m_config.pipewireQuietLatencyFrames;
+    settings.longCycleAfterSeconds = m_config.pipewireLongCycleAfterSeconds;
     settings.restAfterSeconds = m_config.restAfterSeconds;
     settings.answerSeconds = m_config.serverWaitSeconds;
     settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };

@@ -63,14 +63,16 @@ public:
         // wake-ups. Without real-time priority for PipeWire's data thread, no
         // cycle size kept held notes free of gaps on busy cores.
         int pipewireLatencyFrames = 256;
-        // PipeWire, while quiet (awake, nothing sounding): the cycle asked
-        // for instead, until the next message. Each cycle wakes the output's
-        // data thread; awake and silent on a 2-core virtual machine (bench/
-        // awake), the whole program took 2.2-3.3 % of a core at 256 frames,
-        // 0.6 % at 1024. The first note after a quiet spell is rendered in
-        // the cycle under way, up to 1024 frames long, unless another
-        // stream on the graph keeps the cycle short.
+        // PipeWire, after a long silence (awake, nothing sounding for
+        // pipewireLongCycleAfterSeconds): the cycle asked for instead, until
+        // the next message. Each cycle wakes the output's data thread; awake
+        // and silent on a 2-core virtual machine (bench/awake), the whole
+        // program took 2.2-3.3 % of a core at 256 frames, 0.6 % at 1024. The
+        // first note after such a silence is rendered in the cycle under way,
+        // up to 1024 frames long, unless another stream on the graph keeps
+        // the cycle short; a pause between phrases is shorter.
         int pipewireQuietLatencyFrames = 1024;
+        double pipewireLongCycleAfterSeconds = 10;
 
         // PulseAudio (and PipeWire through it) is served by our own output,
         // which renders what the server asks for when it asks (PulseOutput).

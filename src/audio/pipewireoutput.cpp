@@ -546,6 +546,7 @@ void PipeWireOutput::process()
         // Something was sent: the synthesiser may sound again.
         m_seenChanges = changesBefore;
         m_silentFrames = 0;
+        m_quietFrames = 0;
     }
     const bool resting = m_resting.load();
     const double restAfterFrames = m_settings.restAfterSeconds * sampleRate;
@@ -553,13 +554,17 @@ void PipeWireOutput::process()
     fluid_synth_t* synth = m_synth.load();
     if (resting || !synth || (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames)) {
         // Quiet, or resting until the loop thread has made the stream
-        // inactive: silence without the synthesiser, in long cycles.
+        // inactive: silence without the synthesiser, in long cycles once
+        // the silence is long.
         std::memset(samples, 0, static_cast<std::size_t>(frames) * kFrameBytes);
-        if (!resting && synth && m_settings.quietLatencyFrames > m_settings.latencyFrames &&
-            m_changes.load() == changesBefore && !m_longCycle.exchange(true))
+        m_quietFrames += frames;
+        if (!resting && synth && m_settings.quietLatencyFrames > m_settings.latencyFrames
+            && static_cast<double>(m_quietFrames) >= m_settings.longCycleAfterSeconds * sampleRate
+            && m_changes.load() == changesBefore && !m_longCycle.exchange(true))
             pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_cycleEvent);
     } else {
         askShortCycle();
+        m_quietFrames = 0;
         fluid_synth_write_float(synth, static_cast<int>(frames), samples, 0, 2, samples, 1, 2);
         float peak = 0;
         for (std::uint32_t i = 0; i < kChannels * frames; ++i)

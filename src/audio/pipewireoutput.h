@@ -56,11 +56,16 @@ public:
     struct Settings {
         // Asked-for cycle in frames at the graph's rate (node.latency).
         int latencyFrames = 256;
-        // Asked for while quiet (silence written without the synthesiser):
-        // each cycle wakes the data thread, and in silence the short cycle
-        // buys nothing but wake-ups. The next message asks for the short one
-        // again at once. Not above latencyFrames: never changes.
+        // Asked for once quiet (silence written without the synthesiser) for
+        // longCycleAfterSeconds: each cycle wakes the data thread, and in a
+        // long silence the short cycle buys nothing but wake-ups. The next
+        // message asks for the short one again at once. Not above
+        // latencyFrames: never changes.
         int quietLatencyFrames = 1024;
+        // Long enough that a pause between phrases keeps the short cycle:
+        // the first note after the long one is asked for may wait for the
+        // cycle under way.
+        double longCycleAfterSeconds = 10;
         // Silence (nothing above -100 dBFS) lasting this long makes the output
         // quiet: it skips the synthesiser, and rests when not awake. 0:
         // always renders.
@@ -188,6 +193,7 @@ private:
     std::atomic<std::uint64_t> m_framesSynthesised{0};
     // Data thread only.
     long m_silentFrames = 0;
+    long m_quietFrames = 0;  // written without the synthesiser since the last message
     std::uint64_t m_seenChanges = 0;
     bool m_threadPrepared = false;
 };

@@ -55,7 +55,7 @@ TEST(PipeWireOutput, PlaysAtTheGraphsRateAndReportsItsCycle)
     engine.send({{0x80, 69, 0}, 3});
 }
 
-// Awake and quiet, the output asks for long cycles (fewer wake-ups of its
+// Awake and quiet for long, the output asks for long cycles (fewer wake-ups of its
 // thread); a note asks for the short cycle again at once.
 TEST(PipeWireOutput, QuietOutputRunsLongCyclesUntilTheNextNote)
 {
@@ -64,6 +64,7 @@ TEST(PipeWireOutput, QuietOutputRunsLongCyclesUntilTheNextNote)
         GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
     FluidSynthEngine::Config config = pipewireOnly();
     config.restAfterSeconds = 0.2;
+    config.pipewireLongCycleAfterSeconds = 0.5;
     FluidSynthEngine engine(config);
     ASSERT_TRUE(engine.start()) << engine.error();
     engine.windowActive(true);  // awake: the stream runs on in silence
