@@ -34,6 +34,13 @@ void initialisePipeWire()
     std::call_once(once, [] { pw_init(nullptr, nullptr); });
 }
 
+// FluidSynth renders at 8 to 96 kHz (its synth.sample-rate); on a graph
+// outside that the stream keeps its rate and the graph resamples it.
+bool synthRendersAt(double rate)
+{
+    return rate >= 8000 && rate <= 96000;
+}
+
 std::string reasonOf(int error)
 {
     return std::string("PipeWire: ") + std::strerror(error);
@@ -385,7 +392,7 @@ void PipeWireOutput::armTimer(double seconds)
 // FluidSynth keeps its channels (programs, controllers) through the change.
 void PipeWireOutput::useGraphRate(double rate)
 {
-    if (std::lround(rate) == std::lround(m_sampleRate.load()))
+    if (!synthRendersAt(rate) || std::lround(rate) == std::lround(m_sampleRate.load()))
         return;
     if (fluid_synth_t* synth = m_synth.load()) {
 #pragma GCC diagnostic push
@@ -403,7 +410,7 @@ void PipeWireOutput::useGraphRate(double rate)
 void PipeWireOutput::followGraphRate()
 {
     const double rate = m_cycleRate.load();
-    if (!m_stream || !m_rateChangeAsked.load() || rate < 8000 || rate > 384000) {
+    if (!m_stream || !m_rateChangeAsked.load() || !synthRendersAt(rate)) {
         m_rateChangeAsked.store(false);
         return;
     }
@@ -536,7 +543,8 @@ void PipeWireOutput::process()
             const double rate = static_cast<double>(position->clock.rate.denom) / position->clock.rate.num;
             m_cycleRate.store(rate, std::memory_order_relaxed);
             // Not the stream's rate: the loop thread makes the stream anew.
-            if (std::lround(rate) != std::lround(sampleRate) && !m_rateChangeAsked.exchange(true))
+            if (std::lround(rate) != std::lround(sampleRate) && synthRendersAt(rate) &&
+                !m_rateChangeAsked.exchange(true))
                 pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_rateEvent);
         }
     }

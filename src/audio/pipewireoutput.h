@@ -46,7 +46,8 @@ namespace zembrak {
 // runs at another rate, or seeing the graph's rate change under it, the
 // output makes the stream anew at the graph's rate, with the synthesiser
 // set to it while no stream renders, and asks for its cycle in the graph's
-// frames.
+// frames. A graph faster than the synthesiser renders (96 kHz) resamples
+// the stream instead.
 //
 // Opening comes in two steps so that the synthesiser can be made at the
 // graph's rate: connect() reaches the daemon and learns the rate, start()

@@ -150,6 +150,7 @@ TEST(PipeWireOutput, DaemonThatGoesAwayAndComesBackIsPlayedToAgain)
 // A daemon that comes back with its graph at another rate: the stream and
 // the synthesiser follow the graph (nothing resampled), the cycle asked for
 // is counted in the new graph's frames, and a note still sounds at its pitch.
+// A graph faster than the synthesiser can render resamples the stream.
 TEST(PipeWireOutput, FollowsTheGraphsRateWhenTheDaemonComesBack)
 {
     test::PipeWirePeer peer;
@@ -159,7 +160,10 @@ TEST(PipeWireOutput, FollowsTheGraphsRateWhenTheDaemonComesBack)
     ASSERT_TRUE(engine.start()) << engine.error();
     ASSERT_EQ(engine.latency().sampleRate, 44100.0);
 
-    for (const int rate : {48000, 44100}) {
+    const struct {
+        int graph, stream;
+    } rates[] = {{48000, 48000}, {192000, 48000}, {44100, 44100}};
+    for (const auto [rate, streamRate] : rates) {
         SCOPED_TRACE(rate);
         peer.stop();
         ASSERT_TRUE(within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
@@ -171,7 +175,7 @@ TEST(PipeWireOutput, FollowsTheGraphsRateWhenTheDaemonComesBack)
         engine.send({{0x90, 69, 127}, 3});  // A4, 440 Hz
         std::this_thread::sleep_for(500ms);
         engine.send({{0x80, 69, 0}, 3});
-        EXPECT_EQ(engine.latency().sampleRate, rate);
+        EXPECT_EQ(engine.latency().sampleRate, streamRate);
         EXPECT_EQ(engine.latency().periodSize, 256) << "the cycle was asked for at another rate";
         EXPECT_NEAR(heardPitch(peer.recorded()), 440.0, 11.0);
     }
