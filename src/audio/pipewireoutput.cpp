@@ -489,6 +489,11 @@ void PipeWireOutput::wake()
 void PipeWireOutput::setAwake(bool awake)
 {
     m_awake.store(awake);
+    // Woken for a player about to play (the window activated, the mouse
+    // come in): the short cycle, so that the first note does not wait for
+    // a long one.
+    if (awake)
+        askShortCycle();
     if (awake && m_resting.exchange(false))
         pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
 }
