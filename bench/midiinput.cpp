@@ -14,7 +14,7 @@
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "midi/midiinputrouter.h"
-#include "midi/rtmidiinputs.h"
+#include "midi/systemmidiinputs.h"
 #include "midi/systemmidioutput.h"
 #include "midi/vbmidi.h"
 #include "noexternalports.h"
@@ -114,7 +114,7 @@ void inputToSeam()
 // Another JACK client's note until the seam has it, and the flood.
 void throughJack(test::JackPeer&)
 {
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     test::WindowHarness h(Edition::main(), &inputs);
     h.load();
     std::string error;
