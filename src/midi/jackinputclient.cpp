@@ -79,6 +79,24 @@ std::set<std::string> JackInputClient::ports() const
     return names;
 }
 
+std::map<std::string, std::set<std::string>> JackInputClient::connections() const
+{
+    std::map<std::string, std::set<std::string>> out;
+    if (!m_client || m_gone)
+        return out;
+    for (const auto& port : m_owned) {
+        if (!port)
+            continue;
+        auto& senders = out[port->name];
+        if (const char** names = jack_port_get_all_connections(m_client, port->port)) {
+            for (const char** name = names; *name; ++name)
+                senders.insert(*name);
+            jack_free(names);
+        }
+    }
+    return out;
+}
+
 std::string JackInputClient::add(const std::string& source, MidiInputRouter::Source& state, std::string& error)
 {
     if (!m_client || m_gone) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,9 @@ public:
     const std::string& sharedPort() const { return m_sharedPort; }
     // The whole names of all the client's ports.
     std::set<std::string> ports() const;
+    // Who is connected to each of them, by whole names; asked through the
+    // ports themselves, not looked up by name.
+    std::map<std::string, std::set<std::string>> connections() const;
     bool gone() const { return m_gone.load(); }
 
     // A port named after `source`, connected from it, whose messages go to

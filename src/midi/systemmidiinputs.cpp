@@ -19,6 +19,8 @@ namespace zembrak {
 
 namespace {
 
+constexpr std::chrono::milliseconds kJackGoneGrace{1000};
+
 bool available(SystemMidiInputs::Api api)
 {
     return api == SystemMidiInputs::Api::Alsa ? alsaSequencerAvailable() : jackServerRunning();
@@ -99,10 +101,12 @@ void listAlsa(snd_seq_t* seq, int inputClient, std::vector<PortEntry>& out, std:
 
 // The MIDI outputs of the JACK graph, and who is connected to the
 // program's own inputs. Looking a port up by its name costs a search of the
-// whole graph: the flags come from a second listing instead, and only the
-// ports in `tracked` (the ones connected to) are looked up, for their uuid.
-void listJack(jack_client_t* probe, const std::set<std::string>& ownPorts, const std::set<std::string>& tracked,
-              std::vector<PortEntry>& out, std::set<std::string>& senders)
+// whole graph: the flags come from a second listing instead, and the ports
+// connected to (`tracked`) keep the uuids they had then. (One re-created
+// under its name lost its connection: lookLocked asks that one.)
+void listJack(jack_client_t* probe, const std::map<std::string, std::set<std::string>>& own,
+              const std::map<std::string, unsigned long long>& tracked, std::vector<PortEntry>& out,
+              std::set<std::string>& senders)
 {
     std::set<std::string> physical;
     if (const char** ports
@@ -120,18 +124,14 @@ void listJack(jack_client_t* probe, const std::set<std::string>& ownPorts, const
             entry.client = whole.substr(0, colon);
             entry.port = colon == std::string::npos ? std::string() : whole.substr(colon + 1);
             entry.hardware = physical.count(whole) > 0;
-            if (tracked.count(whole)) {
-                const jack_port_t* port = jack_port_by_name(probe, *name);
-                if (!port)
-                    continue;
-                entry.uuid = jack_port_uuid(port);
-            }
+            if (const auto known = tracked.find(whole); known != tracked.end())
+                entry.uuid = known->second;
             out.push_back(std::move(entry));
         }
         jack_free(ports);
     }
-    for (const auto& own : ownPorts)
-        for (const auto& sender : jackConnections(probe, own))
+    for (const auto& [port, connected] : own)
+        for (const auto& sender : connected)
             senders.insert("jack:" + sender);
 }
 
@@ -156,6 +156,7 @@ struct SystemMidiInputs::Input {
     std::string key;
     std::string identity;
     std::string sender;
+    unsigned long long uuid = 0;  // on JACK, the port's when connected
     // On ALSA, the sender's address.
     int alsaClient = -1;
     int alsaPort = -1;
@@ -253,10 +254,10 @@ std::vector<SystemMidiInputs::Api> SystemMidiInputs::openApis() const
     return apis;
 }
 
-void SystemMidiInputs::setPreferredSystem(Api api)
+void SystemMidiInputs::setPreferredSystem(MidiSystem system)
 {
     const std::lock_guard lock(m_mutex);
-    m_preferred = api;
+    m_preferred = system;
 }
 
 const SourcePlan* SystemMidiInputs::Listing::find(const std::string& key) const
@@ -273,13 +274,14 @@ SystemMidiInputs::Listing SystemMidiInputs::listLocked()
     if (m_alsaProbe && m_alsa)
         listAlsa(m_alsaProbe, m_alsa->clientNumber(), out.entries, out.senders);
     if (jack_client_t* jack = jackClient(); jack && !m_jackGone) {
-        std::set<std::string> tracked;
+        std::map<std::string, unsigned long long> tracked;
         for (const auto& input : m_inputs)
             if (input->api == Api::Jack && !input->source.empty())
-                tracked.insert(input->source);
-        listJack(jack, m_jack->ports(), tracked, out.entries, out.senders);
+                tracked[input->source] = input->uuid;
+        out.jackConnections = m_jack->connections();
+        listJack(jack, out.jackConnections, tracked, out.entries, out.senders);
     }
-    out.plans = planSources(out.entries, m_preferred == Api::Jack ? MidiSystem::Jack : MidiSystem::Alsa,
+    out.plans = planSources(out.entries, m_preferred,
                             {m_clientName, inputClient(Api::Alsa), m_clientName + " probe"});
     return out;
 }
@@ -317,6 +319,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
         if (const jack_port_t* port = jack_port_by_name(jack, input->source.c_str()))
             tracked.uuid = jack_port_uuid(port);
         input->identity = tracked.identity();
+        input->uuid = tracked.uuid;
         std::string why;
         input->ownPort = m_jack->add(input->source, input->state, why);
         if (input->ownPort.empty()) {
@@ -480,19 +483,45 @@ void SystemMidiInputs::lookLocked(bool first)
     std::set<std::string> recreated;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
-        const bool gone = !input.source.empty() && !identities.count(input.identity);
+        bool gone = !input.source.empty() && !identities.count(input.identity);
+        // A JACK port connected to that lost its connection was either
+        // disconnected by a patchbay or re-created under its name: its uuid
+        // tells which.
+        if (!gone && !input.source.empty() && input.api == Api::Jack && jackClient()) {
+            const auto connected = listing.jackConnections.find(input.ownPort);
+            if (connected != listing.jackConnections.end() && !connected->second.count(input.source)) {
+                const jack_port_t* port = jack_port_by_name(jackClient(), input.source.c_str());
+                gone = !port || jack_port_uuid(port) != input.uuid;
+            }
+        }
         const bool undone = !input.source.empty() && input.api == Api::Alsa && !listing.senders.count(input.sender);
         if (gone)
             recreated.insert(input.key);
         it = gone || undone ? closeLocked(it) : it + 1;
     }
-    // Whoever sent into a shared port may have been the one that went.
-    if (anyGone)
-        for (const auto& input : m_inputs)
-            if (input->source.empty())
-                input->releaseHeld();
+    // Whoever sent into a shared port may have been the one that went; on
+    // ALSA, one connected from elsewhere may have been disconnected there
+    // (aconnect -d), or connected from the menu since, its events its own.
+    for (const auto& input : m_inputs) {
+        if (!input->source.empty())
+            continue;
+        bool senderLeft = false;
+        if (input->api == Api::Alsa) {
+            std::set<std::string> shared;
+            for (const auto& sender : listing.senders)
+                if (sender.rfind("alsa:", 0) == 0
+                    && std::none_of(m_inputs.begin(), m_inputs.end(),
+                                    [&](const auto& other) { return other->sender == sender; }))
+                    shared.insert(sender);
+            senderLeft = std::any_of(input->senders.begin(), input->senders.end(),
+                                     [&](const auto& sender) { return !shared.count(sender); });
+            input->senders = std::move(shared);
+        }
+        if (anyGone || senderLeft)
+            input->releaseHeld();
+    }
     if (jackClient())
-        watchJackConnections();
+        watchJackConnections(listing);
 
     // A hardware source plugged in (or seen at the start) is connected,
     // unless the user disconnected it; one that was connected when its JACK
@@ -525,8 +554,12 @@ void SystemMidiInputs::watch()
         if (m_jackGone && m_jack)
             jackGoneLocked();
         // A server there again: the shared port opens again, and the look
-        // below connects its sources.
-        if (m_jackDown && jackServerRunning() && openLocked(Api::Jack)) {
+        // below connects its sources. The client hears the server go from its
+        // process thread, as soon as cycles stop, while the server may still
+        // be closing its other clients: a client opened then would hold that
+        // up. So the first look for a new one waits a moment.
+        if (m_jackDown && std::chrono::steady_clock::now() - m_jackWentAt > kJackGoneGrace && jackServerRunning()
+            && openLocked(Api::Jack)) {
             m_jackDown = false;
             m_notice("the JACK server is back: its MIDI sources are connected again");
         }
@@ -561,6 +594,7 @@ void SystemMidiInputs::jackGoneLocked()
     }
     JackInputClient::abandon(std::move(m_jack));
     m_jackDown = true;
+    m_jackWentAt = std::chrono::steady_clock::now();
     m_notice("the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on");
     m_jackGone = false;
 }
@@ -569,7 +603,7 @@ void SystemMidiInputs::jackGoneLocked()
 // stay: a source connected from the menu is then disconnected here as well,
 // its notes released; the shared port releases its notes when any sender is
 // no longer connected to it.
-void SystemMidiInputs::watchJackConnections()
+void SystemMidiInputs::watchJackConnections(const Listing& listing)
 {
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
@@ -577,7 +611,12 @@ void SystemMidiInputs::watchJackConnections()
             ++it;
             continue;
         }
-        auto connected = jackConnections(m_jack->client(), input.ownPort);
+        const auto found = listing.jackConnections.find(input.ownPort);
+        if (found == listing.jackConnections.end()) {
+            ++it;  // connected since the listing
+            continue;
+        }
+        auto connected = found->second;
         if (!input.source.empty()) {
             if (!connected.count(input.source)) {
                 it = closeLocked(it);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include <chrono>
+#include <map>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -66,9 +67,7 @@ public:
 
     // The systems on which the program's own input port is open.
     std::vector<Api> openApis() const;
-    // The system whose path is taken to a source seen on both (the one the
-    // output uses); ALSA unless told.
-    void setPreferredSystem(Api api);
+    void setPreferredSystem(MidiSystem system) override;
 
 private:
     struct Input;
@@ -78,6 +77,7 @@ private:
         std::vector<PortEntry> entries;
         std::vector<SourcePlan> plans;
         std::set<std::string> senders;
+        std::map<std::string, std::set<std::string>> jackConnections;  // to each of the program's JACK ports
         const SourcePlan* find(const std::string& key) const;
     };
 
@@ -96,7 +96,7 @@ private:
     // One look: sources gone, connections undone, sources to connect.
     void lookLocked(bool first);
     void watch();
-    void watchJackConnections();
+    void watchJackConnections(const Listing& listing);
     void jackGoneLocked();
 
     std::vector<Api> m_apis;
@@ -113,11 +113,12 @@ private:
     std::unique_ptr<AlsaInputClient> m_alsa;
     std::unique_ptr<JackInputClient> m_jack;
     snd_seq_t* m_alsaProbe = nullptr;
-    Api m_preferred = Api::Alsa;
+    MidiSystem m_preferred = MidiSystem::Alsa;
     std::set<std::string> m_lastSeen;      // identities of the ports at the last look
     std::set<std::string> m_userOff;       // sources disconnected in the menu, by key
     std::set<std::string> m_reconnect;     // connected when their JACK server went, by key
-    bool m_jackDown = false;               // the JACK server went away: watch for one
+    bool m_jackDown = false;
+    std::chrono::steady_clock::time_point m_jackWentAt;               // the JACK server went away: watch for one
     std::atomic<bool> m_jackGone{false};   // set by JACK's shutdown callback
     bool m_stopping = false;
     std::condition_variable m_wake;

@@ -571,5 +571,136 @@ TEST(AlsaInput, ProgramSourceConnectedTickedAndUndoneElsewhere)
     snd_seq_close(program);
 }
 
+// A program with one readable port on the ALSA sequencer, playing into
+// whoever is subscribed to it.
+class AlsaProgram {
+public:
+    explicit AlsaProgram(const std::string& name)
+    {
+        if (snd_seq_open(&m_seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0) {
+            m_seq = nullptr;
+            return;
+        }
+        snd_seq_set_client_name(m_seq, name.c_str());
+        m_port = snd_seq_create_simple_port(m_seq, "out", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+                                            SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        m_label = name + ":out " + std::to_string(snd_seq_client_id(m_seq)) + ":" + std::to_string(m_port);
+    }
+    ~AlsaProgram()
+    {
+        if (m_seq)
+            snd_seq_close(m_seq);
+    }
+    AlsaProgram(const AlsaProgram&) = delete;
+    AlsaProgram& operator=(const AlsaProgram&) = delete;
+
+    bool ok() const { return m_seq && m_port >= 0; }
+    // As the source menu shows it.
+    const std::string& label() const { return m_label; }
+    snd_seq_addr_t address() const
+    {
+        return {static_cast<unsigned char>(snd_seq_client_id(m_seq)), static_cast<unsigned char>(m_port)};
+    }
+    void play(std::uint8_t note, std::uint8_t velocity)
+    {
+        snd_seq_event_t ev;
+        snd_seq_ev_clear(&ev);
+        snd_seq_ev_set_source(&ev, m_port);
+        snd_seq_ev_set_subs(&ev);
+        snd_seq_ev_set_direct(&ev);
+        snd_seq_ev_set_noteon(&ev, 0, note, velocity);
+        snd_seq_event_output_direct(m_seq, &ev);
+    }
+    // Who its port is subscribed to.
+    std::vector<snd_seq_addr_t> subscribers()
+    {
+        snd_seq_query_subscribe_t* subs = nullptr;
+        snd_seq_query_subscribe_alloca(&subs);
+        const snd_seq_addr_t root = address();
+        snd_seq_query_subscribe_set_root(subs, &root);
+        snd_seq_query_subscribe_set_type(subs, SND_SEQ_QUERY_SUBS_READ);
+        snd_seq_query_subscribe_set_index(subs, 0);
+        std::vector<snd_seq_addr_t> dests;
+        while (snd_seq_query_port_subscribers(m_seq, subs) >= 0) {
+            dests.push_back(*snd_seq_query_subscribe_get_addr(subs));
+            snd_seq_query_subscribe_set_index(subs, snd_seq_query_subscribe_get_index(subs) + 1);
+        }
+        return dests;
+    }
+    // As aconnect does it, from the program's own side.
+    bool subscribe(const snd_seq_addr_t& dest, bool on)
+    {
+        snd_seq_port_subscribe_t* subs = nullptr;
+        snd_seq_port_subscribe_alloca(&subs);
+        const snd_seq_addr_t sender = address();
+        snd_seq_port_subscribe_set_sender(subs, &sender);
+        snd_seq_port_subscribe_set_dest(subs, &dest);
+        return (on ? snd_seq_subscribe_port(m_seq, subs) : snd_seq_unsubscribe_port(m_seq, subs)) >= 0;
+    }
+
+private:
+    snd_seq_t* m_seq = nullptr;
+    int m_port = -1;
+    std::string m_label;
+};
+
+// Two programs connected from the menu and a third connected from
+// elsewhere all play into the one port of the one input client; each is
+// told apart by its address, so disconnecting one ends exactly its notes.
+TEST(AlsaInput, SourcesOnOnePortAreToldApartBySender)
+{
+    if (::access("/dev/snd/seq", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "no ALSA sequencer on this machine (/dev/snd/seq is missing; modprobe snd-seq): the ALSA "
+                        "cases run only where there is one";
+    AlsaProgram first("zembrak-test-first");
+    AlsaProgram second("zembrak-test-second");
+    AlsaProgram patched("zembrak-test-patched");
+    ASSERT_TRUE(first.ok() && second.ok() && patched.ok());
+
+    Output output;
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Alsa}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    std::string error;
+    for (AlsaProgram* program : {&first, &second}) {
+        std::string id;
+        for (const auto& source : inputs.sources())
+            if (source.name == program->label())
+                id = source.id;
+        ASSERT_FALSE(id.empty()) << program->label();
+        ASSERT_TRUE(inputs.connect(id, error)) << error;
+    }
+    const auto into = first.subscribers();
+    ASSERT_EQ(into.size(), 1u);
+    const auto intoSecond = second.subscribers();
+    ASSERT_EQ(intoSecond.size(), 1u);
+    EXPECT_EQ(into[0].client, intoSecond[0].client) << "one client";
+    EXPECT_EQ(into[0].port, intoSecond[0].port) << "one port";
+    ASSERT_TRUE(patched.subscribe(into[0], true));
+    std::this_thread::sleep_for(200ms);  // the watcher has seen it connected
+
+    first.play(60, 100);
+    second.play(64, 100);
+    patched.play(67, 100);
+    auto played = output.waitFor(3);
+    std::sort(played.begin(), played.end());
+    ASSERT_EQ(played, (std::vector<std::uint32_t>{0x643C90, 0x644090, 0x644390}));
+
+    output.clear();
+    std::string secondId;
+    for (const auto& source : inputs.sources())
+        if (source.name == second.label())
+            secondId = source.id;
+    inputs.disconnect(secondId);
+    EXPECT_EQ(output.waitFor(1), std::vector<std::uint32_t>{0x4080});
+    EXPECT_TRUE(second.subscribers().empty());
+    // Undone from outside: what the senders from elsewhere held ends.
+    ASSERT_TRUE(patched.subscribe(into[0], false));
+    EXPECT_EQ(output.waitFor(2, 1s), (std::vector<std::uint32_t>{0x4080, 0x4380}));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(output.count(), 2u) << "the first still holds its note";
+    inputs.stop();
+    EXPECT_EQ(output.waitFor(3), (std::vector<std::uint32_t>{0x4080, 0x4380, 0x3C80}));
+}
+
 } // namespace
 } // namespace zembrak
