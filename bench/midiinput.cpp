@@ -1,6 +1,6 @@
 // MIDI input figures:
-//   input to seam: a message handed over by the input's callback (as RtMidi
-//     calls it, on its own thread) until the MIDI output seam receives it,
+//   input to seam: a message handed over by an input thread (as the input
+//     clients call the router, on a thread of its own) until the MIDI output seam receives it,
 //     through the real router (its queue and its thread) and port, with the built-in synthesiser behind
 //     the seam rendering in a thread of its own as its audio output would;
 //   JACK client to seam: another JACK client sends a note into Zembrak's JACK
