@@ -1,6 +1,6 @@
 // MIDI input figures:
-//   input to seam: a message handed over by the input's callback (as RtMidi
-//     calls it, on its own thread) until the MIDI output seam receives it,
+//   input to seam: a message handed over by an input thread (as the input
+//     clients call the router, on a thread of its own) until the MIDI output seam receives it,
 //     through the real router (its queue and its thread) and port, with the built-in synthesiser behind
 //     the seam rendering in a thread of its own as its audio output would;
 //   JACK client to seam: another JACK client sends a note into Zembrak's JACK
@@ -14,7 +14,7 @@
 #include "doubles/jackpeer.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "midi/midiinputrouter.h"
-#include "midi/rtmidiinputs.h"
+#include "midi/systemmidiinputs.h"
 #include "midi/systemmidioutput.h"
 #include "midi/vbmidi.h"
 #include "noexternalports.h"
@@ -114,7 +114,7 @@ void inputToSeam()
 // Another JACK client's note until the seam has it, and the flood.
 void throughJack(test::JackPeer&)
 {
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     test::WindowHarness h(Edition::main(), &inputs);
     h.load();
     std::string error;

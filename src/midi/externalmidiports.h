@@ -31,6 +31,9 @@ public:
     // since: the port is looked up again by its name. On failure answers null
     // and sets error to a reason in plain words.
     virtual std::unique_ptr<ExternalMidiConnection> open(std::size_t index, std::string& error) = 0;
+
+    // Whether entry `index` of the last list() is a JACK port.
+    virtual bool isJack(std::size_t /*index*/) const { return false; }
 };
 
 } // namespace zembrak

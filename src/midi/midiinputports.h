@@ -2,6 +2,7 @@
 // it connects to, all feeding the router.
 #pragma once
 
+#include "midi/inputsources.h"
 #include "midi/midiinputrouter.h"
 
 #include <string>
@@ -39,6 +40,9 @@ public:
     virtual void disconnect(const std::string& id) = 0;
     // Closes everything; held notes are released.
     virtual void stop() = 0;
+    // The system the output uses: a source seen on both is connected from
+    // then on through this one (ALSA until told).
+    virtual void setPreferredSystem(MidiSystem /*system*/) {}
 };
 
 } // namespace zembrak

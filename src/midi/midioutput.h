@@ -28,6 +28,10 @@ public:
     // Both are silently ignored for a handle that is not open.
     virtual void close(MidiHandle handle) = 0;
     virtual void shortMessage(MidiHandle handle, std::uint32_t message) = 0;
+
+    // Whether the device is a JACK MIDI port: MIDI input then connects a
+    // source seen on both systems through JACK.
+    virtual bool isJackDevice(int /*deviceId*/) { return false; }
 };
 
 } // namespace zembrak

@@ -22,6 +22,10 @@ public:
 
     std::vector<std::string> list() override;
     std::unique_ptr<ExternalMidiConnection> open(std::size_t index, std::string& error) override;
+    bool isJack(std::size_t index) const override
+    {
+        return index < m_ports.size() && m_ports[index].api == Api::Jack;
+    }
 
 private:
     struct Port {

@@ -1,4 +1,4 @@
-// What RtMidiInputs and RtMidiOutputs share: a quiet error sink, asking ALSA
+// What SystemMidiInputs and RtMidiOutputs share: a quiet error sink, asking ALSA
 // and JACK before RtMidi does, and telling the program's own ports apart.
 #pragma once
 

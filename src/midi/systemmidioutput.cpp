@@ -54,6 +54,11 @@ std::string SystemMidiOutput::deviceName(int deviceId)
     return ports()[static_cast<std::size_t>(deviceId - 1)];
 }
 
+bool SystemMidiOutput::isJackDevice(int deviceId)
+{
+    return deviceId >= 1 && deviceId < deviceCount() && m_externalPorts.isJack(static_cast<std::size_t>(deviceId - 1));
+}
+
 MidiHandle SystemMidiOutput::nextHandle()
 {
     // Fresh numbers, never 0 (the port's "never opened" value) and never one

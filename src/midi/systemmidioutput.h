@@ -41,6 +41,7 @@ public:
 
     int deviceCount() override;
     std::string deviceName(int deviceId) override;
+    bool isJackDevice(int deviceId) override;
 
     // Opening the synthesiser starts it on first use and otherwise only
     // resets it to a fresh device's state (default programs and controllers);

@@ -177,6 +177,7 @@ public:
 
     int deviceCount() override { return m_output.deviceCount(); }
     std::string deviceName(int deviceId) override { return m_output.deviceName(deviceId); }
+    bool isJackDevice(int deviceId) override { return m_output.isJackDevice(deviceId); }
     int open(MidiHandle& handle, int deviceId) override;
     std::string lastOpenError() const override { return m_output.lastOpenError(); }
     void close(MidiHandle handle) override;

@@ -395,6 +395,7 @@ private:
     Form1& form1();  // the instrument window, loaded (hidden) on first use
     void List1_Click(int index);
     void showDeviceChecks();
+    void preferInputSystem();
     // Opens the device chosen and sends it the chosen instrument.
     void openPortWithInstrument();
     std::unique_ptr<Form1> m_form1;

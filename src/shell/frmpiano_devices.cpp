@@ -35,6 +35,16 @@ void FrmPiano::FillDeviceMenu()
         QObject::connect(action, &QAction::triggered, this, [this, index] { mnuDevice_Click(index); });
     }
     showDeviceChecks();
+    preferInputSystem();
+}
+
+// A source seen on both systems (a keyboard bridged into JACK) is connected
+// through the one the output uses: with a JACK output, through JACK.
+void FrmPiano::preferInputSystem()
+{
+    if (m_services.midiInputs)
+        m_services.midiInputs->setPreferredSystem(m_services.midi.isJackDevice(m_port.midiDeviceId) ? MidiSystem::Jack
+                                                                                                   : MidiSystem::Alsa);
 }
 
 void FrmPiano::showDeviceChecks()
@@ -67,6 +77,7 @@ void FrmPiano::mnuDevice_Click(int index)
 
 void FrmPiano::openPortWithInstrument()
 {
+    preferInputSystem();
     m_port.OpenMidiOut();
     const int instrument = m_form1 ? m_form1->selectedIndex() : -1;
     if (instrument >= 0)

@@ -1,7 +1,7 @@
 // Start routine: read the temporary folder, build the services, show the
 // main window (which runs its load sequence) and wait for events.
 #include "audio/fluidsynthengine.h"
-#include "midi/rtmidiinputs.h"
+#include "midi/systemmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
 #include "shell/application.h"
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
         zembrak::RtMidiOutputs externalPorts;
         zembrak::SystemMidiOutput midi(synthesiser, externalPorts);
         zembrak::BuiltinSequencer sequencer(synthesiser);
-        zembrak::RtMidiInputs midiInputs;
+        zembrak::SystemMidiInputs midiInputs;
 
         zembrak::Services services{midi, messages, clock, pump, folders,
                                    [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,

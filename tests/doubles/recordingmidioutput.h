@@ -34,6 +34,7 @@ public:
     explicit RecordingMidiOutput(ManualTime* time = nullptr) : m_time(time) {}
 
     std::vector<std::string> names{"Zembrak Synthesizer"};
+    std::set<int> jackDevices;  // device numbers that are JACK ports
     std::map<int, int> openResult;  // device -> result code (default 0)
     std::string openError = "scripted failure";
 
@@ -42,6 +43,7 @@ public:
     std::set<MidiHandle> openHandles;
 
     int deviceCount() override { return static_cast<int>(names.size()); }
+    bool isJackDevice(int deviceId) override { return jackDevices.count(deviceId) > 0; }
     std::string deviceName(int deviceId) override
     {
         if (deviceId == -1)

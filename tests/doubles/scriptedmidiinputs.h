@@ -17,6 +17,7 @@ public:
     std::vector<std::string> log;  // "start", "connect NAME", "disconnect NAME", "stop"
     std::string connectError;      // non-empty: connecting fails with it
     MidiInputRouter* router = nullptr;
+    std::vector<MidiSystem> preferred;  // each system the window preferred, in turn
 
     void start(MidiInputRouter& r) override
     {
@@ -52,6 +53,7 @@ public:
                 s.connected = false;
         router->release(state(name));
     }
+    void setPreferredSystem(MidiSystem system) override { preferred.push_back(system); }
     void stop() override
     {
         log.push_back("stop");

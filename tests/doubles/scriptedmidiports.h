@@ -16,6 +16,7 @@ class ScriptedMidiPorts : public ExternalMidiPorts {
 public:
     std::vector<std::string> names;
     std::set<std::string> gone;  // listed, but fail to open
+    std::set<std::string> jack;  // the JACK ports among them
 
     int listCalls = 0;
     struct Delivery {
@@ -40,6 +41,8 @@ public:
         }
         return std::make_unique<Connection>(*this, m_listed[index]);
     }
+
+    bool isJack(std::size_t index) const override { return index < m_listed.size() && jack.count(m_listed[index]); }
 
 private:
     class Connection : public ExternalMidiConnection {

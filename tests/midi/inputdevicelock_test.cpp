@@ -8,7 +8,7 @@
 #include "doubles/scriptedmessageboxes.h"
 #include "midi/externalmidiports.h"
 #include "midi/midiinputrouter.h"
-#include "midi/rtmidiinputs.h"
+#include "midi/systemmidiinputs.h"
 #include "midi/systemmidioutput.h"
 #include "midi/vbmidi.h"
 
@@ -102,7 +102,7 @@ TEST(InputDeviceLock, JackSourcePlaysWhileTheOutputOpensWithNoXrun)
         ++passedOn;
         port.passOn(m);
     });
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     inputs.start(router);
     std::string error;
     test::JackMidiSender keyboard("keyboard", "out", error);

@@ -44,7 +44,7 @@ TEST(OwnPorts, KnownOnBothSystems)
 {
     const std::vector<std::pair<std::string, bool>> cases{
         {"Zembrak:Zembrak", true},                 // JACK input
-        {"Zembrak-01:Zembrak", true},              // a source's JACK input
+        {"Zembrak-01:Zembrak", true},              // a second copy's JACK input
         {"Zembrak:Zembrak 129:0", true},           // ALSA output's port
         {"Zembrak MIDI In:Zembrak 130:0", true},   // ALSA input
         {"Zembrak-x:out", false},
@@ -101,6 +101,8 @@ TEST(RtMidiOutputsJack, VanishedPortIsHarmless)
     const auto it = std::find(names.begin(), names.end(), test::JackPeer::kDumpPort);
     ASSERT_NE(it, names.end());
     const auto index = static_cast<std::size_t>(it - names.begin());
+    EXPECT_TRUE(outputs.isJack(index));
+    EXPECT_FALSE(outputs.isJack(names.size()));
 
     std::string error;
     auto connection = outputs.open(index, error);

@@ -49,6 +49,20 @@ TEST_F(SystemOutput, SynthesiserFirstThenPortsInListOrder)
     EXPECT_EQ(output.deviceName(-2), "");
 }
 
+// Which devices are JACK ports, by the list the numbers come from.
+TEST_F(SystemOutput, JackPortsAreToldByTheirDeviceNumber)
+{
+    ports.names = {"Midi Through:Midi Through Port-0 14:0", "qsynth:midi_00"};
+    ports.jack = {"qsynth:midi_00"};
+    ASSERT_EQ(output.deviceCount(), 3);
+    ports.names = {"qsynth:midi_00"};  // listed again elsewhere: numbers keep their meaning
+    EXPECT_FALSE(output.isJackDevice(-1));
+    EXPECT_FALSE(output.isJackDevice(0));
+    EXPECT_FALSE(output.isJackDevice(1));
+    EXPECT_TRUE(output.isJackDevice(2));
+    EXPECT_FALSE(output.isJackDevice(3));
+}
+
 TEST_F(SystemOutput, ListIsReadOnceAndLaterOpensUseIt)
 {
     ports.names = {"A", "B"};

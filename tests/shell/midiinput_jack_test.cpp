@@ -5,7 +5,7 @@
 #include "doubles/jackbridge.h"
 #include "doubles/jackmidisender.h"
 #include "doubles/jackpeer.h"
-#include "midi/rtmidiinputs.h"
+#include "midi/systemmidiinputs.h"
 #include "play/keytables.h"
 #include "shell/eventlabel.h"
 #include "shell/pianokeybutton.h"
@@ -117,7 +117,7 @@ private slots:
 
     void keyboardPlaysShowsAndIsReleasedWhenItGoes()
     {
-        RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
         WindowHarness h(Edition::main(), &inputs);
         h.load();
         std::string error;
@@ -174,7 +174,7 @@ private slots:
     // left sounding.
     void floodLeavesTheWindowAnswering()
     {
-        RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
         WindowHarness h(Edition::main(), &inputs);
         h.load();
         std::string error;
@@ -257,7 +257,7 @@ private slots:
         const std::string keystation = "Keystation 49:(capture_0) Keystation 49 MIDI 1";
         const std::string keystationPort = bridge->add(keystation);
         bridge->add("Midi Through:(capture_0) Midi Through Port-0");
-        RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms, [](const std::string&) {});
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms, [](const std::string&) {});
         WindowHarness h(Edition::main(), &inputs);
         h.load();
         QCOMPARE(menuEntries(*h.window), QStringList{"[x] Keystation 49:Keystation 49 MIDI 1"});

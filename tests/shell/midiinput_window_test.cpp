@@ -154,6 +154,26 @@ private slots:
         QVERIFY(h.midi.sent.back().handle != old);
     }
 
+    // A source seen on both systems is connected through the one the output
+    // device uses: told at the start and at each device change.
+    void inputFollowsTheOutputsSystem()
+    {
+        ScriptedMidiInputs inputs;
+        WindowHarness h(Edition::main(), &inputs);
+        h.midi.names = {"Zembrak Synthesizer", "USB MIDI Cable 20:0", "qsynth:midi_00"};
+        h.midi.jackDevices = {2};
+        h.load();
+        QVERIFY(!inputs.preferred.empty());
+        QCOMPARE(inputs.preferred.back(), MidiSystem::Alsa);
+        h.window->mnuDevice_Click(3);
+        QCOMPARE(inputs.preferred.back(), MidiSystem::Jack);
+        h.window->mnuDevice_Click(2);
+        QCOMPARE(inputs.preferred.back(), MidiSystem::Alsa);
+        h.window->mnuDevice_Click(3);
+        h.window->mnuDevice_Click(0);
+        QCOMPARE(inputs.preferred.back(), MidiSystem::Alsa);  // the default output is the synthesiser
+    }
+
     void sliderDoesNotScaleInputVelocity()
     {
         ScriptedMidiInputs inputs;

@@ -4,7 +4,7 @@
 #include "doubles/jackmidisender.h"
 #include "doubles/jackpeer.h"
 #include "midi/midiinputrouter.h"
-#include "midi/rtmidiinputs.h"
+#include "midi/systemmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 
 #include <alsa/asoundlib.h>
@@ -112,11 +112,11 @@ bool listed(const std::vector<MidiInputPorts::Source>& sources, const std::strin
 
 // Without a JACK server and without an ALSA sequencer there is no input, at
 // once and without a word; nothing is listed and connecting says why.
-TEST(RtMidiInputs, NoMidiSystemMeansNoInputAndNoWait)
+TEST(SystemMidiInputs, NoMidiSystemMeansNoInputAndNoWait)
 {
     test::ScopedEnvironmentVariable server("JACK_DEFAULT_SERVER", "zembrak-no-such-server-" + std::to_string(::getpid()));
     Output output;
-    RtMidiInputs inputs;
+    SystemMidiInputs inputs;
     const auto before = std::chrono::steady_clock::now();
     inputs.start(output.router);
     const auto took = std::chrono::steady_clock::now() - before;
@@ -145,9 +145,9 @@ protected:
 TEST_F(JackInput, OwnPortIsOpenAndOthersCanPlayIntoIt)
 {
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     inputs.start(output.router);
-    ASSERT_EQ(inputs.openApis(), std::vector<RtMidiInputs::Api>{RtMidiInputs::Api::Jack});
+    ASSERT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Jack});
 
     // Other programs see "Zembrak:Zembrak" among the MIDI inputs; Zembrak
     // lists none of its own ports as a source.
@@ -176,7 +176,7 @@ TEST_F(JackInput, OwnPortIsOpenAndOthersCanPlayIntoIt)
 TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
 {
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     inputs.start(output.router);
     std::string error;
     auto keyboard = std::make_unique<JackMidiSender>("keyboard", "out", error);
@@ -221,7 +221,7 @@ TEST_F(JackInput, SourceConnectedFromTheMenuPlaysAndIsReleasedWhenItGoes)
 TEST_F(JackInput, ConnectionUndoneByAPatchbayReleasesItsNotes)
 {
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     inputs.start(output.router);
     std::string error;
     JackMidiSender keyboard("keyboard", "out", error);
@@ -278,7 +278,7 @@ TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
     ASSERT_FALSE(a2j.add(throughA2j).empty());
 
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     inputs.start(output.router);
     const auto sources = inputs.sources();
     ASSERT_EQ(sources.size(), 1u);
@@ -326,6 +326,77 @@ TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
     EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", true));
 }
 
+// Sixty-four hardware sources at once: each gets a port of its own on the
+// program's one client and plays from it; disconnecting one, or unplugging
+// another, ends exactly its note.
+TEST_F(JackInput, SixtyFourSourcesEachReleasedOnItsOwn)
+{
+    std::string error;
+    JackBridge rack("rack", error);
+    ASSERT_TRUE(error.empty()) << error;
+    constexpr int kSources = 64;
+    std::vector<std::string> ports;
+    for (int i = 0; i < kSources; ++i) {
+        ports.push_back("out " + std::to_string(100 + i));
+        ASSERT_FALSE(rack.add(ports.back()).empty());
+    }
+    Output output;
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    const auto sources = inputs.sources();
+    ASSERT_EQ(sources.size(), std::size_t{kSources});
+    for (int i = 0; i < kSources; ++i) {
+        EXPECT_TRUE(listed(sources, "rack:" + ports[i], true)) << ports[i];
+        EXPECT_EQ(rack.connections(ports[i]), 1) << ports[i];
+    }
+    // One client holds them all, beside its shared port.
+    jack_status_t status{};
+    jack_client_t* lister = jack_client_open("lister", JackNoStartServer, &status);
+    ASSERT_TRUE(lister);
+    std::vector<std::string> own;
+    if (const char** names = jack_get_ports(lister, "^Zembrak", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput)) {
+        for (const char** name = names; *name; ++name)
+            own.push_back(*name);
+        jack_free(names);
+    }
+    jack_client_close(lister);
+    EXPECT_EQ(own.size(), std::size_t{kSources + 1});
+    for (const auto& name : own)
+        EXPECT_EQ(name.rfind("Zembrak:", 0), 0u) << name;
+
+    // Note 20 + i from source i.
+    const auto noteOn = [](int i) { return 0x640090u | static_cast<std::uint32_t>(20 + i) << 8; };
+    for (int i = 0; i < kSources; ++i)
+        rack.send(ports[i], {0x90, static_cast<std::uint8_t>(20 + i), 100});
+    auto played = output.waitFor(kSources);
+    std::sort(played.begin(), played.end());
+    std::vector<std::uint32_t> expected;
+    for (int i = 0; i < kSources; ++i)
+        expected.push_back(noteOn(i));
+    ASSERT_EQ(played, expected);
+
+    const auto idOf = [&](int i) {
+        for (const auto& source : sources)
+            if (source.name == "rack:" + ports[i])
+                return source.id;
+        return std::string();
+    };
+    output.clear();
+    inputs.disconnect(idOf(30));
+    EXPECT_EQ(output.waitFor(1), std::vector<std::uint32_t>{0x3280});
+    rack.remove(ports[40]);
+    EXPECT_EQ(output.waitFor(2), (std::vector<std::uint32_t>{0x3280, 0x3C80}));
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(output.count(), 2u) << "no other source let go";
+    EXPECT_EQ(output.router.snapshot().keysHeld.count(), 36u - 2u) << "notes 48 to 83 of the others still held";
+
+    // The rest play on, each still its own: stopping ends all 62.
+    output.clear();
+    inputs.stop();
+    EXPECT_EQ(output.waitFor(kSources - 2).size(), std::size_t{kSources - 2});
+    EXPECT_TRUE(output.router.snapshot().keysHeld.none());
+}
+
 // The JACK server goes away while a chord is held: the chord ends at once,
 // the user is told once; a server there again, with the source back, is
 // connected again by itself and plays.
@@ -334,7 +405,7 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     Output output;
     std::mutex noticeMutex;
     std::vector<std::string> notices;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms, [&](const std::string& line) {
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms, [&](const std::string& line) {
         const std::lock_guard lock(noticeMutex);
         notices.push_back(line);
     });
@@ -390,13 +461,13 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     ASSERT_TRUE(output.connected(*keyboard));
     keyboard->send({0x90, 60, 90});
     EXPECT_EQ(output.waitFor(1), (std::vector<std::uint32_t>{0x5A3C90}));
-    EXPECT_EQ(inputs.openApis(), std::vector<RtMidiInputs::Api>{RtMidiInputs::Api::Jack});
+    EXPECT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Jack});
 }
 
 TEST_F(JackInput, StoppingReleasesWhatIsHeld)
 {
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
     inputs.start(output.router);
     std::string error;
     JackMidiSender keyboard("keyboard", "out", error);
@@ -414,7 +485,7 @@ TEST_F(JackInput, StoppingReleasesWhatIsHeld)
 TEST_F(JackInput, OwnInputIsNotOfferedAsAnOutput)
 {
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Jack});
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack});
     inputs.start(output.router);
     ASSERT_FALSE(inputs.openApis().empty());
     RtMidiOutputs outputs({RtMidiOutputs::Api::Jack});
@@ -451,9 +522,9 @@ TEST(AlsaInput, ProgramSourceConnectedTickedAndUndoneElsewhere)
     };
 
     Output output;
-    RtMidiInputs inputs({RtMidiInputs::Api::Alsa}, "Zembrak", 50ms);
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Alsa}, "Zembrak", 50ms);
     inputs.start(output.router);
-    ASSERT_EQ(inputs.openApis(), std::vector<RtMidiInputs::Api>{RtMidiInputs::Api::Alsa});
+    ASSERT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Alsa});
     std::string id;
     for (const auto& source : inputs.sources()) {
         EXPECT_NE(source.name.rfind("Zembrak", 0), 0u) << source.name;
@@ -498,6 +569,137 @@ TEST(AlsaInput, ProgramSourceConnectedTickedAndUndoneElsewhere)
     EXPECT_STREQ(snd_seq_client_info_get_name(info), "Zembrak MIDI In");
     inputs.stop();
     snd_seq_close(program);
+}
+
+// A program with one readable port on the ALSA sequencer, playing into
+// whoever is subscribed to it.
+class AlsaProgram {
+public:
+    explicit AlsaProgram(const std::string& name)
+    {
+        if (snd_seq_open(&m_seq, "default", SND_SEQ_OPEN_DUPLEX, 0) < 0) {
+            m_seq = nullptr;
+            return;
+        }
+        snd_seq_set_client_name(m_seq, name.c_str());
+        m_port = snd_seq_create_simple_port(m_seq, "out", SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ,
+                                            SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+        m_label = name + ":out " + std::to_string(snd_seq_client_id(m_seq)) + ":" + std::to_string(m_port);
+    }
+    ~AlsaProgram()
+    {
+        if (m_seq)
+            snd_seq_close(m_seq);
+    }
+    AlsaProgram(const AlsaProgram&) = delete;
+    AlsaProgram& operator=(const AlsaProgram&) = delete;
+
+    bool ok() const { return m_seq && m_port >= 0; }
+    // As the source menu shows it.
+    const std::string& label() const { return m_label; }
+    snd_seq_addr_t address() const
+    {
+        return {static_cast<unsigned char>(snd_seq_client_id(m_seq)), static_cast<unsigned char>(m_port)};
+    }
+    void play(std::uint8_t note, std::uint8_t velocity)
+    {
+        snd_seq_event_t ev;
+        snd_seq_ev_clear(&ev);
+        snd_seq_ev_set_source(&ev, m_port);
+        snd_seq_ev_set_subs(&ev);
+        snd_seq_ev_set_direct(&ev);
+        snd_seq_ev_set_noteon(&ev, 0, note, velocity);
+        snd_seq_event_output_direct(m_seq, &ev);
+    }
+    // Who its port is subscribed to.
+    std::vector<snd_seq_addr_t> subscribers()
+    {
+        snd_seq_query_subscribe_t* subs = nullptr;
+        snd_seq_query_subscribe_alloca(&subs);
+        const snd_seq_addr_t root = address();
+        snd_seq_query_subscribe_set_root(subs, &root);
+        snd_seq_query_subscribe_set_type(subs, SND_SEQ_QUERY_SUBS_READ);
+        snd_seq_query_subscribe_set_index(subs, 0);
+        std::vector<snd_seq_addr_t> dests;
+        while (snd_seq_query_port_subscribers(m_seq, subs) >= 0) {
+            dests.push_back(*snd_seq_query_subscribe_get_addr(subs));
+            snd_seq_query_subscribe_set_index(subs, snd_seq_query_subscribe_get_index(subs) + 1);
+        }
+        return dests;
+    }
+    // As aconnect does it, from the program's own side.
+    bool subscribe(const snd_seq_addr_t& dest, bool on)
+    {
+        snd_seq_port_subscribe_t* subs = nullptr;
+        snd_seq_port_subscribe_alloca(&subs);
+        const snd_seq_addr_t sender = address();
+        snd_seq_port_subscribe_set_sender(subs, &sender);
+        snd_seq_port_subscribe_set_dest(subs, &dest);
+        return (on ? snd_seq_subscribe_port(m_seq, subs) : snd_seq_unsubscribe_port(m_seq, subs)) >= 0;
+    }
+
+private:
+    snd_seq_t* m_seq = nullptr;
+    int m_port = -1;
+    std::string m_label;
+};
+
+// Two programs connected from the menu and a third connected from
+// elsewhere all play into the one port of the one input client; each is
+// told apart by its address, so disconnecting one ends exactly its notes.
+TEST(AlsaInput, SourcesOnOnePortAreToldApartBySender)
+{
+    if (::access("/dev/snd/seq", R_OK | W_OK) != 0)
+        GTEST_SKIP() << "no ALSA sequencer on this machine (/dev/snd/seq is missing; modprobe snd-seq): the ALSA "
+                        "cases run only where there is one";
+    AlsaProgram first("zembrak-test-first");
+    AlsaProgram second("zembrak-test-second");
+    AlsaProgram patched("zembrak-test-patched");
+    ASSERT_TRUE(first.ok() && second.ok() && patched.ok());
+
+    Output output;
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Alsa}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    std::string error;
+    for (AlsaProgram* program : {&first, &second}) {
+        std::string id;
+        for (const auto& source : inputs.sources())
+            if (source.name == program->label())
+                id = source.id;
+        ASSERT_FALSE(id.empty()) << program->label();
+        ASSERT_TRUE(inputs.connect(id, error)) << error;
+    }
+    const auto into = first.subscribers();
+    ASSERT_EQ(into.size(), 1u);
+    const auto intoSecond = second.subscribers();
+    ASSERT_EQ(intoSecond.size(), 1u);
+    EXPECT_EQ(into[0].client, intoSecond[0].client) << "one client";
+    EXPECT_EQ(into[0].port, intoSecond[0].port) << "one port";
+    ASSERT_TRUE(patched.subscribe(into[0], true));
+    std::this_thread::sleep_for(200ms);  // the watcher has seen it connected
+
+    first.play(60, 100);
+    second.play(64, 100);
+    patched.play(67, 100);
+    auto played = output.waitFor(3);
+    std::sort(played.begin(), played.end());
+    ASSERT_EQ(played, (std::vector<std::uint32_t>{0x643C90, 0x644090, 0x644390}));
+
+    output.clear();
+    std::string secondId;
+    for (const auto& source : inputs.sources())
+        if (source.name == second.label())
+            secondId = source.id;
+    inputs.disconnect(secondId);
+    EXPECT_EQ(output.waitFor(1), std::vector<std::uint32_t>{0x4080});
+    EXPECT_TRUE(second.subscribers().empty());
+    // Undone from outside: what the senders from elsewhere held ends.
+    ASSERT_TRUE(patched.subscribe(into[0], false));
+    EXPECT_EQ(output.waitFor(2, 1s), (std::vector<std::uint32_t>{0x4080, 0x4380}));
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(output.count(), 2u) << "the first still holds its note";
+    inputs.stop();
+    EXPECT_EQ(output.waitFor(3), (std::vector<std::uint32_t>{0x4080, 0x4380, 0x3C80}));
 }
 
 } // namespace

@@ -1,61 +1,29 @@
-// RtMidiInputs: the program's own input ports, a client per connected source,
-// listing both systems in one pass each, and the watcher thread that follows
-// sources and connections as they come and go, and a JACK server too.
-#include "midi/rtmidiinputs.h"
+// SystemMidiInputs: the program's input client on each system, listing both
+// systems in one pass each, and the watcher thread that follows sources and
+// connections as they come and go, and a JACK server too.
+#include "midi/systemmidiinputs.h"
 
 #include "audio/librarylog.h"
+#include "midi/alsainputclient.h"
+#include "midi/jackinputclient.h"
 #include "midi/rtmidisupport.h"
 
-#include <RtMidi.h>
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
-#include <stdexcept>
 
 namespace zembrak {
 
 namespace {
 
-RtMidi::Api rtApi(RtMidiInputs::Api api)
-{
-    return api == RtMidiInputs::Api::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
-}
+constexpr std::chrono::milliseconds kJackGoneGrace{1000};
 
-bool available(RtMidiInputs::Api api)
+bool available(SystemMidiInputs::Api api)
 {
-    if (!rtMidiApiCompiledIn(rtApi(api)))
-        return false;
-    return api == RtMidiInputs::Api::Alsa ? alsaSequencerAvailable() : jackServerRunning();
-}
-
-// The program's own MIDI input ports on JACK, by their whole names.
-std::set<std::string> jackOwnInputs(jack_client_t* probe, const std::string& clientName)
-{
-    std::set<std::string> own;
-    if (const char** ports = jack_get_ports(probe, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput)) {
-        for (const char** port = ports; *port; ++port)
-            if (isOwnPort(*port, clientName))
-                own.insert(*port);
-        jack_free(ports);
-    }
-    return own;
-}
-
-// The one port in `after` that was not in `before`; empty when that is not
-// one port (another copy of the program opened one at the same moment).
-std::string newPort(const std::set<std::string>& before, const std::set<std::string>& after)
-{
-    std::string found;
-    for (const auto& name : after)
-        if (!before.count(name)) {
-            if (!found.empty())
-                return {};
-            found = name;
-        }
-    return found;
+    return api == SystemMidiInputs::Api::Alsa ? alsaSequencerAvailable() : jackServerRunning();
 }
 
 std::set<std::string> jackConnections(jack_client_t* probe, const std::string& portName)
@@ -79,11 +47,9 @@ std::string senderKey(const PortEntry& entry)
             + std::to_string(entry.portNumber);
 }
 
-// Every readable port of the sequencer, as RtMidi lists its inputs, in one
-// pass over clients and ports; and who is subscribed to the ports of the
-// program's input client.
-void listAlsa(snd_seq_t* seq, const std::string& inputClient, std::vector<PortEntry>& out,
-              std::set<std::string>& senders)
+// Every readable port of the sequencer, in one pass over clients and ports;
+// and who is subscribed to the program's input client (by its number).
+void listAlsa(snd_seq_t* seq, int inputClient, std::vector<PortEntry>& out, std::set<std::string>& senders)
 {
     snd_seq_client_info_t* client = nullptr;
     snd_seq_port_info_t* port = nullptr;
@@ -99,7 +65,7 @@ void listAlsa(snd_seq_t* seq, const std::string& inputClient, std::vector<PortEn
             continue;
         const std::string clientName = snd_seq_client_info_get_name(client);
         const bool kernel = snd_seq_client_info_get_type(client) == SND_SEQ_KERNEL_CLIENT;
-        const bool ours = clientName == inputClient;
+        const bool ours = number == inputClient;
         snd_seq_port_info_set_client(port, number);
         snd_seq_port_info_set_port(port, -1);
         while (snd_seq_query_next_port(seq, port) >= 0) {
@@ -135,10 +101,12 @@ void listAlsa(snd_seq_t* seq, const std::string& inputClient, std::vector<PortEn
 
 // The MIDI outputs of the JACK graph, and who is connected to the
 // program's own inputs. Looking a port up by its name costs a search of the
-// whole graph: the flags come from a second listing instead, and only the
-// ports in `tracked` (the ones connected to) are looked up, for their uuid.
-void listJack(jack_client_t* probe, const std::string& clientName, const std::set<std::string>& tracked,
-              std::vector<PortEntry>& out, std::set<std::string>& senders)
+// whole graph: the flags come from a second listing instead, and the ports
+// connected to (`tracked`) keep the uuids they had then. (One re-created
+// under its name lost its connection: lookLocked asks that one.)
+void listJack(jack_client_t* probe, const std::map<std::string, std::set<std::string>>& own,
+              const std::map<std::string, unsigned long long>& tracked, std::vector<PortEntry>& out,
+              std::set<std::string>& senders)
 {
     std::set<std::string> physical;
     if (const char** ports
@@ -156,18 +124,14 @@ void listJack(jack_client_t* probe, const std::string& clientName, const std::se
             entry.client = whole.substr(0, colon);
             entry.port = colon == std::string::npos ? std::string() : whole.substr(colon + 1);
             entry.hardware = physical.count(whole) > 0;
-            if (tracked.count(whole)) {
-                const jack_port_t* port = jack_port_by_name(probe, *name);
-                if (!port)
-                    continue;
-                entry.uuid = jack_port_uuid(port);
-            }
+            if (const auto known = tracked.find(whole); known != tracked.end())
+                entry.uuid = known->second;
             out.push_back(std::move(entry));
         }
         jack_free(ports);
     }
-    for (const auto& own : jackOwnInputs(probe, clientName))
-        for (const auto& sender : jackConnections(probe, own))
+    for (const auto& [port, connected] : own)
+        for (const auto& sender : connected)
             senders.insert("jack:" + sender);
 }
 
@@ -178,10 +142,9 @@ void printNotice(const std::string& line)
 
 } // namespace
 
-// One RtMidi input client and the state of what came through it. The error
-// sink and the router's source live beside the client, which keeps pointers
-// to them, and outlive it: the client is destroyed first.
-struct RtMidiInputs::Input {
+// One source connected (or a system's shared port) and the state of what
+// came through it. The router's source outlives its slot in the client.
+struct SystemMidiInputs::Input {
     explicit Input(MidiInputRouter& r) : router(&r), state(r) {}
 
     Api api = Api::Alsa;
@@ -193,44 +156,36 @@ struct RtMidiInputs::Input {
     std::string key;
     std::string identity;
     std::string sender;
+    unsigned long long uuid = 0;  // on JACK, the port's when connected
+    // On ALSA, the sender's address.
+    int alsaClient = -1;
+    int alsaPort = -1;
     // On JACK: the input's own port, and for the shared port the senders
     // connected to it at the last look. Connections can be undone by any
     // patchbay; the watcher notices it there.
     std::string ownPort;
     std::set<std::string> senders;
-    RtMidiErrorSink sink;
     MidiInputRouter* router = nullptr;
     MidiInputRouter::Source state;
-    std::unique_ptr<RtMidiIn> in;
-
-    // On RtMidi's input thread, which on JACK is the server's real-time
-    // thread: the router only queues, and nothing here takes a lock.
-    static void onMessage(double, std::vector<unsigned char>* message, void* data)
-    {
-        auto* input = static_cast<Input*>(data);
-        if (!message || message->empty())
-            return;
-        input->router->receive(input->state, message->data(), message->size());
-    }
 
     // Undoes what came through it so far while it stays open (the shared
     // port, one of whose senders went; a JACK input whose server went).
     void releaseHeld() { router->releaseHeld(state); }
 };
 
-RtMidiInputs::RtMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod,
+SystemMidiInputs::SystemMidiInputs(std::vector<Api> apis, std::string clientName, std::chrono::milliseconds watchPeriod,
                            std::function<void(const std::string&)> notice)
     : m_apis(std::move(apis)), m_clientName(std::move(clientName)), m_watchPeriod(watchPeriod),
       m_notice(notice ? std::move(notice) : printNotice)
 {
 }
 
-RtMidiInputs::~RtMidiInputs()
+SystemMidiInputs::~SystemMidiInputs()
 {
     stop();
 }
 
-void RtMidiInputs::start(MidiInputRouter& router)
+void SystemMidiInputs::start(MidiInputRouter& router)
 {
     installLibraryLog();
     std::unique_lock lock(m_mutex);
@@ -243,68 +198,53 @@ void RtMidiInputs::start(MidiInputRouter& router)
             openLocked(api);
     // A keyboard plugged in before the start just plays.
     lookLocked(true);
-    if (m_alsaProbe || m_jackProbe)
+    if (m_alsa || m_jack)
         m_watcher = std::thread([this] { watch(); });
 }
 
-std::string RtMidiInputs::inputClient(Api api) const
+std::string SystemMidiInputs::inputClient(Api api) const
 {
     return api == Api::Alsa ? m_clientName + " MIDI In" : m_clientName;
 }
 
-// The shared port of one system, and the probe that lists it.
-bool RtMidiInputs::openLocked(Api api)
+// The input client of one system, with its shared port; on ALSA the probe
+// that lists and subscribes too.
+bool SystemMidiInputs::openLocked(Api api)
 {
     auto input = std::make_unique<Input>(*m_router);
     input->api = api;
-    try {
-        // The probe is named apart: the shared port is the first client of
-        // the plain name, so on JACK the port is "Zembrak:Zembrak".
-        std::set<std::string> ownBefore;
-        if (api == Api::Jack) {
-            jack_status_t status{};
-            m_jackProbe = jack_client_open((m_clientName + " probe").c_str(), JackNoStartServer, &status);
-            if (!m_jackProbe)
-                return false;
-            m_jackGone = false;
-            jack_on_shutdown(
-                m_jackProbe,
-                [](void* self) {
-                    // On JACK's thread: no JACK call, no lock; the watcher does the rest.
-                    auto* inputs = static_cast<RtMidiInputs*>(self);
-                    inputs->m_jackGone = true;
-                    inputs->m_wake.notify_all();
-                },
-                this);
-            ownBefore = jackOwnInputs(m_jackProbe, m_clientName);
+    if (api == Api::Jack) {
+        auto jack = std::make_unique<JackInputClient>(*m_router, [this] {
+            // On JACK's thread: no JACK call, no lock; the watcher does the rest.
+            m_jackGone = true;
+            m_wake.notify_all();
+        });
+        m_jackGone = false;
+        if (!jack->open(m_clientName, m_clientName, input->state))
+            return false;
+        input->ownPort = jack->sharedPort();
+        m_jack = std::move(jack);
+    } else {
+        auto alsa = std::make_unique<AlsaInputClient>(*m_router);
+        if (!alsa->open(inputClient(Api::Alsa), m_clientName, input->state))
+            return false;
+        if (snd_seq_open(&m_alsaProbe, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
+            m_alsaProbe = nullptr;
+            return false;
         }
-        input->in = std::make_unique<RtMidiIn>(rtApi(api), inputClient(api));
-        input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
-        input->in->setCallback(&Input::onMessage, input.get());
-        input->in->openVirtualPort(m_clientName);
-        if (input->sink.failedSince())
-            throw std::runtime_error(input->sink.text);
-        if (api == Api::Alsa) {
-            if (snd_seq_open(&m_alsaProbe, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
-                m_alsaProbe = nullptr;
-                return false;
-            }
-            snd_seq_set_client_name(m_alsaProbe, (m_clientName + " probe").c_str());
-        } else {
-            input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
-        }
-        m_inputs.push_back(std::move(input));
-        return true;
-    } catch (...) {
-        if (api == Api::Jack && m_jackProbe) {
-            jack_client_close(m_jackProbe);
-            m_jackProbe = nullptr;
-        }
-        return false;
+        snd_seq_set_client_name(m_alsaProbe, (m_clientName + " probe").c_str());
+        m_alsa = std::move(alsa);
     }
+    m_inputs.push_back(std::move(input));
+    return true;
 }
 
-std::vector<RtMidiInputs::Api> RtMidiInputs::openApis() const
+jack_client_t* SystemMidiInputs::jackClient() const
+{
+    return m_jack && !m_jack->gone() ? m_jack->client() : nullptr;
+}
+
+std::vector<SystemMidiInputs::Api> SystemMidiInputs::openApis() const
 {
     const std::lock_guard lock(m_mutex);
     std::vector<Api> apis;
@@ -314,13 +254,13 @@ std::vector<RtMidiInputs::Api> RtMidiInputs::openApis() const
     return apis;
 }
 
-void RtMidiInputs::setPreferredSystem(Api api)
+void SystemMidiInputs::setPreferredSystem(MidiSystem system)
 {
     const std::lock_guard lock(m_mutex);
-    m_preferred = api;
+    m_preferred = system;
 }
 
-const SourcePlan* RtMidiInputs::Listing::find(const std::string& key) const
+const SourcePlan* SystemMidiInputs::Listing::find(const std::string& key) const
 {
     for (const auto& plan : plans)
         if (plan.key == key)
@@ -328,24 +268,25 @@ const SourcePlan* RtMidiInputs::Listing::find(const std::string& key) const
     return nullptr;
 }
 
-RtMidiInputs::Listing RtMidiInputs::listLocked()
+SystemMidiInputs::Listing SystemMidiInputs::listLocked()
 {
     Listing out;
-    if (m_alsaProbe)
-        listAlsa(m_alsaProbe, inputClient(Api::Alsa), out.entries, out.senders);
-    if (m_jackProbe && !m_jackGone) {
-        std::set<std::string> tracked;
+    if (m_alsaProbe && m_alsa)
+        listAlsa(m_alsaProbe, m_alsa->clientNumber(), out.entries, out.senders);
+    if (jack_client_t* jack = jackClient(); jack && !m_jackGone) {
+        std::map<std::string, unsigned long long> tracked;
         for (const auto& input : m_inputs)
             if (input->api == Api::Jack && !input->source.empty())
-                tracked.insert(input->source);
-        listJack(m_jackProbe, m_clientName, tracked, out.entries, out.senders);
+                tracked[input->source] = input->uuid;
+        out.jackConnections = m_jack->connections();
+        listJack(jack, out.jackConnections, tracked, out.entries, out.senders);
     }
-    out.plans = planSources(out.entries, m_preferred == Api::Jack ? MidiSystem::Jack : MidiSystem::Alsa,
+    out.plans = planSources(out.entries, m_preferred,
                             {m_clientName, inputClient(Api::Alsa), m_clientName + " probe"});
     return out;
 }
 
-bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan, std::string& error)
+bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan, std::string& error)
 {
     // Connected already, unless the connection was undone elsewhere since
     // the watcher's last look: that one is closed and made again.
@@ -359,65 +300,51 @@ bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan,
     }
     const PortEntry& entry = listing.entries[plan.path];
     const Api api = entry.system == MidiSystem::Jack ? Api::Jack : Api::Alsa;
-    if ((api == Api::Jack && !m_jackProbe) || (api == Api::Alsa && !m_alsaProbe)) {
+    jack_client_t* jack = jackClient();
+    if ((api == Api::Jack && !jack) || (api == Api::Alsa && !m_alsa)) {
         error = "The MIDI source could not be connected: " + plan.label + " (its MIDI system is not open)";
         return false;
     }
     auto input = std::make_unique<Input>(*m_router);
     input->api = api;
-    input->source = entry.systemName();
+    input->source = api == Api::Jack ? entry.systemName() : entry.client + ":" + entry.port;
     input->key = plan.key;
     input->identity = entry.identity();
-    if (api == Api::Jack) {
-        // Listed without its uuid unless connected to already: ask for it.
-        PortEntry tracked = entry;
-        if (const jack_port_t* port = jack_port_by_name(m_jackProbe, input->source.c_str()))
-            tracked.uuid = jack_port_uuid(port);
-        input->identity = tracked.identity();
-    }
     input->sender = senderKey(entry);
-    try {
-        input->in = std::make_unique<RtMidiIn>(rtApi(api), inputClient(api));
-        input->in->setErrorCallback(RtMidiErrorSink::record, &input->sink);
-        input->in->setCallback(&Input::onMessage, input.get());
-        const auto ownBefore = api == Api::Jack ? jackOwnInputs(m_jackProbe, m_clientName) : std::set<std::string>{};
-        // RtMidi numbers its ports afresh on every listing: find it again by name.
-        const unsigned count = input->in->getPortCount();
-        unsigned found = count;
-        for (unsigned i = 0; i < count && found == count; ++i)
-            if (input->in->getPortName(i) == input->source)
-                found = i;
-        input->sink.failedSince();
-        if (found == count) {
-            error = "The MIDI source is no longer there: " + plan.label;
-            return false;
-        }
-        input->in->openPort(found, m_clientName);
-        if (api == Api::Jack)
-            input->ownPort = newPort(ownBefore, jackOwnInputs(m_jackProbe, m_clientName));
-    } catch (const std::exception& e) {
-        input->sink = {true, e.what()};
-    }
-    if (input->sink.failedSince()) {
-        error = "The MIDI source could not be connected: " + plan.label + " (" + input->sink.text + ")";
-        return false;
-    }
     // Only a connection the system has made counts.
     bool made = false;
     if (api == Api::Jack) {
-        // JACK shows a new connection to other clients from its next cycle
-        // on. (Without its own port found, it cannot be asked.)
-        made = input->ownPort.empty();
+        // Listed without its uuid unless connected to already: ask for it.
+        PortEntry tracked = entry;
+        if (const jack_port_t* port = jack_port_by_name(jack, input->source.c_str()))
+            tracked.uuid = jack_port_uuid(port);
+        input->identity = tracked.identity();
+        input->uuid = tracked.uuid;
+        std::string why;
+        input->ownPort = m_jack->add(input->source, input->state, why);
+        if (input->ownPort.empty()) {
+            error = "The MIDI source could not be connected: " + plan.label + " (" + why + ")";
+            return false;
+        }
+        // JACK shows a new connection to other clients from its next cycle on.
         for (int cycle = 0; cycle < 40 && !made; ++cycle) {
-            made = jackConnections(m_jackProbe, input->ownPort).count(input->source) > 0;
+            made = jackConnections(jack, input->ownPort).count(input->source) > 0;
             if (!made)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     } else {
-        std::vector<PortEntry> ignored;
-        std::set<std::string> senders;
-        listAlsa(m_alsaProbe, inputClient(Api::Alsa), ignored, senders);
-        made = senders.count(input->sender) > 0;
+        input->alsaClient = entry.clientNumber;
+        input->alsaPort = entry.portNumber;
+        if (!m_alsa->add(input->alsaClient, input->alsaPort, input->state)) {
+            error = "The MIDI source could not be connected: " + plan.label + " (too many sources are connected)";
+            return false;
+        }
+        if (subscribeAlsa(input->alsaClient, input->alsaPort, true)) {
+            std::vector<PortEntry> ignored;
+            std::set<std::string> senders;
+            listAlsa(m_alsaProbe, m_alsa->clientNumber(), ignored, senders);
+            made = senders.count(input->sender) > 0;
+        }
     }
     m_inputs.push_back(std::move(input));
     if (!made) {
@@ -428,25 +355,54 @@ bool RtMidiInputs::connectLocked(const Listing& listing, const SourcePlan& plan,
     return true;
 }
 
-RtMidiInputs::InputList::iterator RtMidiInputs::closeLocked(InputList::iterator it)
+bool SystemMidiInputs::subscribeAlsa(int client, int port, bool subscribe)
+{
+    if (!m_alsaProbe || !m_alsa)
+        return false;
+    snd_seq_port_subscribe_t* subs = nullptr;
+    snd_seq_port_subscribe_alloca(&subs);
+    const snd_seq_addr_t sender{static_cast<unsigned char>(client), static_cast<unsigned char>(port)};
+    const snd_seq_addr_t dest{static_cast<unsigned char>(m_alsa->clientNumber()),
+                              static_cast<unsigned char>(m_alsa->portNumber())};
+    snd_seq_port_subscribe_set_sender(subs, &sender);
+    snd_seq_port_subscribe_set_dest(subs, &dest);
+    return (subscribe ? snd_seq_subscribe_port(m_alsaProbe, subs) : snd_seq_unsubscribe_port(m_alsaProbe, subs)) >= 0;
+}
+
+SystemMidiInputs::InputList::iterator SystemMidiInputs::closeLocked(InputList::iterator it)
 {
     std::unique_ptr<Input> input = std::move(*it);
     it = m_inputs.erase(it);
-    // Destroying the client stops its thread (on ALSA it is joined, on JACK
-    // the client is deactivated), and only then are its notes released, so
-    // that no note-on can follow the note-offs. No cancelCallback(): RtMidi
-    // clears the callback before the flag its thread checks, and a message
-    // arriving in between would be called through a null pointer.
-    try {
-        input->in->closePort();
-    } catch (...) {
+    // Its slot in the client is emptied first, and only once no input
+    // thread can still pass its messages on are its notes released, so that
+    // no note-on can follow the note-offs.
+    bool quiet = true;
+    if (input->api == Api::Jack && m_jack) {
+        quiet = m_jack->remove(input->ownPort);
+    } else if (input->api == Api::Alsa && m_alsa) {
+        if (!input->source.empty()) {
+            subscribeAlsa(input->alsaClient, input->alsaPort, false);
+            quiet = m_alsa->remove(input->alsaClient, input->alsaPort);
+        } else {
+            // The shared port goes last, with the client and its thread.
+            m_alsa.reset();
+        }
     }
-    input->in.reset();
+    if (!quiet) {
+        // An input thread that did not finish its pass may still reach the
+        // source: it is undone as a shared one and kept.
+        input->releaseHeld();
+        static std::mutex keptMutex;
+        static auto* const kept = new std::vector<std::unique_ptr<Input>>;
+        const std::lock_guard lock(keptMutex);
+        kept->push_back(std::move(input));
+        return it;
+    }
     input->router->release(input->state);
     return it;
 }
 
-std::vector<MidiInputPorts::Source> RtMidiInputs::sources()
+std::vector<MidiInputPorts::Source> SystemMidiInputs::sources()
 {
     const std::lock_guard lock(m_mutex);
     const Listing listing = listLocked();
@@ -460,7 +416,7 @@ std::vector<MidiInputPorts::Source> RtMidiInputs::sources()
     return out;
 }
 
-bool RtMidiInputs::connect(const std::string& id, std::string& error)
+bool SystemMidiInputs::connect(const std::string& id, std::string& error)
 {
     const std::lock_guard lock(m_mutex);
     if (!m_router) {
@@ -479,7 +435,7 @@ bool RtMidiInputs::connect(const std::string& id, std::string& error)
     return connectLocked(listing, *plan, error);
 }
 
-void RtMidiInputs::disconnect(const std::string& id)
+void SystemMidiInputs::disconnect(const std::string& id)
 {
     const std::lock_guard lock(m_mutex);
     m_userOff.insert(id);
@@ -496,36 +452,17 @@ void RtMidiInputs::disconnect(const std::string& id)
         const PortEntry& entry = listing.entries[i];
         if (!listing.senders.count(senderKey(entry)))
             continue;
-        if (entry.system == MidiSystem::Jack && m_jackProbe) {
-            for (const auto& own : jackOwnInputs(m_jackProbe, m_clientName))
-                jack_disconnect(m_jackProbe, entry.systemName().c_str(), own.c_str());
-        } else if (entry.system == MidiSystem::Alsa && m_alsaProbe) {
-            unsubscribeAlsa(entry);
+        if (entry.system == MidiSystem::Jack) {
+            if (jack_client_t* jack = jackClient())
+                for (const auto& own : m_jack->ports())
+                    jack_disconnect(jack, entry.systemName().c_str(), own.c_str());
+        } else {
+            subscribeAlsa(entry.clientNumber, entry.portNumber, false);
         }
     }
 }
 
-void RtMidiInputs::unsubscribeAlsa(const PortEntry& entry)
-{
-    // The shared port is port 0 of the first client of the input's name.
-    snd_seq_client_info_t* client = nullptr;
-    snd_seq_client_info_alloca(&client);
-    snd_seq_client_info_set_client(client, -1);
-    while (snd_seq_query_next_client(m_alsaProbe, client) >= 0) {
-        if (snd_seq_client_info_get_name(client) != inputClient(Api::Alsa))
-            continue;
-        snd_seq_port_subscribe_t* subs = nullptr;
-        snd_seq_port_subscribe_alloca(&subs);
-        snd_seq_addr_t sender{static_cast<unsigned char>(entry.clientNumber),
-                              static_cast<unsigned char>(entry.portNumber)};
-        snd_seq_addr_t dest{static_cast<unsigned char>(snd_seq_client_info_get_client(client)), 0};
-        snd_seq_port_subscribe_set_sender(subs, &sender);
-        snd_seq_port_subscribe_set_dest(subs, &dest);
-        snd_seq_unsubscribe_port(m_alsaProbe, subs);
-    }
-}
-
-void RtMidiInputs::lookLocked(bool first)
+void SystemMidiInputs::lookLocked(bool first)
 {
     const Listing listing = listLocked();
     // Ports by name, to tell what came and went since the last look; and by
@@ -546,19 +483,45 @@ void RtMidiInputs::lookLocked(bool first)
     std::set<std::string> recreated;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
-        const bool gone = !input.source.empty() && !identities.count(input.identity);
+        bool gone = !input.source.empty() && !identities.count(input.identity);
+        // A JACK port connected to that lost its connection was either
+        // disconnected by a patchbay or re-created under its name: its uuid
+        // tells which.
+        if (!gone && !input.source.empty() && input.api == Api::Jack && jackClient()) {
+            const auto connected = listing.jackConnections.find(input.ownPort);
+            if (connected != listing.jackConnections.end() && !connected->second.count(input.source)) {
+                const jack_port_t* port = jack_port_by_name(jackClient(), input.source.c_str());
+                gone = !port || jack_port_uuid(port) != input.uuid;
+            }
+        }
         const bool undone = !input.source.empty() && input.api == Api::Alsa && !listing.senders.count(input.sender);
         if (gone)
             recreated.insert(input.key);
         it = gone || undone ? closeLocked(it) : it + 1;
     }
-    // Whoever sent into a shared port may have been the one that went.
-    if (anyGone)
-        for (const auto& input : m_inputs)
-            if (input->source.empty())
-                input->releaseHeld();
-    if (m_jackProbe)
-        watchJackConnections();
+    // Whoever sent into a shared port may have been the one that went; on
+    // ALSA, one connected from elsewhere may have been disconnected there
+    // (aconnect -d), or connected from the menu since, its events its own.
+    for (const auto& input : m_inputs) {
+        if (!input->source.empty())
+            continue;
+        bool senderLeft = false;
+        if (input->api == Api::Alsa) {
+            std::set<std::string> shared;
+            for (const auto& sender : listing.senders)
+                if (sender.rfind("alsa:", 0) == 0
+                    && std::none_of(m_inputs.begin(), m_inputs.end(),
+                                    [&](const auto& other) { return other->sender == sender; }))
+                    shared.insert(sender);
+            senderLeft = std::any_of(input->senders.begin(), input->senders.end(),
+                                     [&](const auto& sender) { return !shared.count(sender); });
+            input->senders = std::move(shared);
+        }
+        if (anyGone || senderLeft)
+            input->releaseHeld();
+    }
+    if (jackClient())
+        watchJackConnections(listing);
 
     // A hardware source plugged in (or seen at the start) is connected,
     // unless the user disconnected it; one that was connected when its JACK
@@ -581,18 +544,22 @@ void RtMidiInputs::lookLocked(bool first)
     m_lastSeen = std::move(seen);
 }
 
-void RtMidiInputs::watch()
+void SystemMidiInputs::watch()
 {
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
         m_wake.wait_for(lock, m_watchPeriod, [this] { return m_stopping || m_jackGone; });
         if (m_stopping)
             break;
-        if (m_jackGone && m_jackProbe)
+        if (m_jackGone && m_jack)
             jackGoneLocked();
         // A server there again: the shared port opens again, and the look
-        // below connects its sources.
-        if (m_jackDown && jackServerRunning() && openLocked(Api::Jack)) {
+        // below connects its sources. The client hears the server go from its
+        // process thread, as soon as cycles stop, while the server may still
+        // be closing its other clients: a client opened then would hold that
+        // up. So the first look for a new one waits a moment.
+        if (m_jackDown && std::chrono::steady_clock::now() - m_jackWentAt > kJackGoneGrace && jackServerRunning()
+            && openLocked(Api::Jack)) {
             m_jackDown = false;
             m_notice("the JACK server is back: its MIDI sources are connected again");
         }
@@ -600,12 +567,11 @@ void RtMidiInputs::watch()
     }
 }
 
-// Every JACK input is released at once: its server sends nothing more.
-// RtMidi's JACK clients are then left as they are, never closed: closing
-// unregisters their ports through a client whose server is gone, which
-// crashes in libjack. They stay, with the inputs their callbacks point to,
-// until the program ends: a little memory for each server that went.
-void RtMidiInputs::jackGoneLocked()
+// Every JACK input is released at once: its server sends nothing more. The
+// client is then never called again (closing a client whose server is gone
+// crashes in libjack): it is kept, with the inputs its callback points to,
+// until the program ends; a little memory for each server that went.
+void SystemMidiInputs::jackGoneLocked()
 {
     // Kept where the process can still reach them, so that a leak checker
     // does not count them as lost.
@@ -626,9 +592,9 @@ void RtMidiInputs::jackGoneLocked()
         }
         it = m_inputs.erase(it);
     }
-    jack_client_close(m_jackProbe);
-    m_jackProbe = nullptr;
+    JackInputClient::abandon(std::move(m_jack));
     m_jackDown = true;
+    m_jackWentAt = std::chrono::steady_clock::now();
     m_notice("the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on");
     m_jackGone = false;
 }
@@ -637,7 +603,7 @@ void RtMidiInputs::jackGoneLocked()
 // stay: a source connected from the menu is then disconnected here as well,
 // its notes released; the shared port releases its notes when any sender is
 // no longer connected to it.
-void RtMidiInputs::watchJackConnections()
+void SystemMidiInputs::watchJackConnections(const Listing& listing)
 {
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
@@ -645,7 +611,12 @@ void RtMidiInputs::watchJackConnections()
             ++it;
             continue;
         }
-        auto connected = jackConnections(m_jackProbe, input.ownPort);
+        const auto found = listing.jackConnections.find(input.ownPort);
+        if (found == listing.jackConnections.end()) {
+            ++it;  // connected since the listing
+            continue;
+        }
+        auto connected = found->second;
         if (!input.source.empty()) {
             if (!connected.count(input.source)) {
                 it = closeLocked(it);
@@ -662,7 +633,7 @@ void RtMidiInputs::watchJackConnections()
     }
 }
 
-void RtMidiInputs::stop()
+void SystemMidiInputs::stop()
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -674,12 +645,11 @@ void RtMidiInputs::stop()
     const std::lock_guard lock(m_mutex);
     while (!m_inputs.empty())
         closeLocked(m_inputs.end() - 1);
+    m_alsa.reset();
     if (m_alsaProbe)
         snd_seq_close(m_alsaProbe);
     m_alsaProbe = nullptr;
-    if (m_jackProbe)
-        jack_client_close(m_jackProbe);
-    m_jackProbe = nullptr;
+    m_jack.reset();
     m_lastSeen.clear();
     m_reconnect.clear();
     m_jackDown = false;

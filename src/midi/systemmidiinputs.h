@@ -1,4 +1,5 @@
-// MIDI input through RtMidi on the ALSA sequencer and JACK (RtMidiInputs).
+// MIDI input on the ALSA sequencer and JACK, one client per system
+// (SystemMidiInputs).
 #pragma once
 
 #include "midi/inputsources.h"
@@ -8,6 +9,7 @@
 #include <functional>
 
 #include <chrono>
+#include <map>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,23 +18,26 @@
 #include <thread>
 #include <vector>
 
-class RtMidiIn;
 typedef struct _jack_client jack_client_t;
 typedef struct _snd_seq snd_seq_t;
 
 namespace zembrak {
 
+class AlsaInputClient;
+class JackInputClient;
+
 // Each system is asked for explicitly and only where it is there (no JACK
 // server is ever started).
 //
-// On each system the program opens one input port of its own, named after
-// the client, that anybody may connect to (aconnect, a patchbay, another
-// program); on ALSA its client is "<client> MIDI In", apart from the
-// output's. A source connected by the program gets an input of its own
-// instead (one RtMidi client each): the program then knows which source
-// sent which note, so that when that source is disconnected or goes away,
-// exactly its notes are released. Merged into one port, the senders could
-// not be told apart.
+// On each system the program has one input client. Its port named after
+// the client ("Zembrak") is there for anybody to connect to (aconnect, a
+// patchbay, another program); on ALSA the client is "<client> MIDI In",
+// apart from the output's. The sources the program connects itself are told
+// apart, so that when one is disconnected or goes away exactly its notes
+// are released: on ALSA they are subscribed to the same port, and each
+// event's sender says which sent it; on JACK each gets a port of its own on
+// the client, named after it. Senders connected from elsewhere share one
+// state: when one of them goes, what they hold is released.
 //
 // Which sources there are, and which are connected without asking, is
 // planSources' decision over one listing of both systems. A watcher thread
@@ -41,18 +46,18 @@ namespace zembrak {
 // hardware source plugged in is connected unless the user disconnected it in
 // the menu. A JACK server that goes away releases what its sources held at
 // once; when one is there again its sources are connected again.
-class RtMidiInputs : public MidiInputPorts {
+class SystemMidiInputs : public MidiInputPorts {
 public:
     enum class Api { Alsa, Jack };
 
     // notice: a line for the user (the JACK server went away), called on the
     // watcher's thread; by default written to standard error.
-    explicit RtMidiInputs(std::vector<Api> apis = {Api::Alsa, Api::Jack}, std::string clientName = "Zembrak",
+    explicit SystemMidiInputs(std::vector<Api> apis = {Api::Alsa, Api::Jack}, std::string clientName = "Zembrak",
                           std::chrono::milliseconds watchPeriod = std::chrono::milliseconds(250),
                           std::function<void(const std::string&)> notice = {});
-    ~RtMidiInputs() override;
-    RtMidiInputs(const RtMidiInputs&) = delete;
-    RtMidiInputs& operator=(const RtMidiInputs&) = delete;
+    ~SystemMidiInputs() override;
+    SystemMidiInputs(const SystemMidiInputs&) = delete;
+    SystemMidiInputs& operator=(const SystemMidiInputs&) = delete;
 
     void start(MidiInputRouter& router) override;
     std::vector<Source> sources() override;
@@ -62,9 +67,7 @@ public:
 
     // The systems on which the program's own input port is open.
     std::vector<Api> openApis() const;
-    // The system whose path is taken to a source seen on both (the one the
-    // output uses); ALSA unless told.
-    void setPreferredSystem(Api api);
+    void setPreferredSystem(MidiSystem system) override;
 
 private:
     struct Input;
@@ -74,6 +77,7 @@ private:
         std::vector<PortEntry> entries;
         std::vector<SourcePlan> plans;
         std::set<std::string> senders;
+        std::map<std::string, std::set<std::string>> jackConnections;  // to each of the program's JACK ports
         const SourcePlan* find(const std::string& key) const;
     };
 
@@ -82,7 +86,9 @@ private:
     // The name of the program's input client on a system.
     std::string inputClient(Api api) const;
     bool openLocked(Api api);
-    void unsubscribeAlsa(const PortEntry& entry);
+    // Subscribes a sender to the ALSA input port, or undoes it.
+    bool subscribeAlsa(int client, int port, bool subscribe);
+    jack_client_t* jackClient() const;
     Listing listLocked();
     bool connectLocked(const Listing& listing, const SourcePlan& plan, std::string& error);
     // Closes one input, releases its notes, and answers the next.
@@ -90,7 +96,7 @@ private:
     // One look: sources gone, connections undone, sources to connect.
     void lookLocked(bool first);
     void watch();
-    void watchJackConnections();
+    void watchJackConnections(const Listing& listing);
     void jackGoneLocked();
 
     std::vector<Api> m_apis;
@@ -102,16 +108,17 @@ private:
 
     mutable std::mutex m_mutex;  // everything below
     InputList m_inputs;  // shared ports and connections
-    // For listing sources: a sequencer client on ALSA (without ports), a
-    // JACK client of our own on JACK (never activated, so the server does
-    // not wake it every period as it would RtMidi's).
+    // The input clients; on ALSA a client without ports besides, which
+    // lists and subscribes (the input client's own is its thread's).
+    std::unique_ptr<AlsaInputClient> m_alsa;
+    std::unique_ptr<JackInputClient> m_jack;
     snd_seq_t* m_alsaProbe = nullptr;
-    jack_client_t* m_jackProbe = nullptr;
-    Api m_preferred = Api::Alsa;
+    MidiSystem m_preferred = MidiSystem::Alsa;
     std::set<std::string> m_lastSeen;      // identities of the ports at the last look
     std::set<std::string> m_userOff;       // sources disconnected in the menu, by key
     std::set<std::string> m_reconnect;     // connected when their JACK server went, by key
-    bool m_jackDown = false;               // the JACK server went away: watch for one
+    bool m_jackDown = false;
+    std::chrono::steady_clock::time_point m_jackWentAt;               // the JACK server went away: watch for one
     std::atomic<bool> m_jackGone{false};   // set by JACK's shutdown callback
     bool m_stopping = false;
     std::condition_variable m_wake;

@@ -1,0 +1,181 @@
+// AlsaInputClient: the program's ALSA input port, its reading thread, and
+// each event passed on as coming from its sender.
+#include "midi/alsainputclient.h"
+
+#include <alsa/asoundlib.h>
+
+#include <chrono>
+#include <vector>
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace zembrak {
+
+namespace {
+
+// Long enough for any channel message, and for the four controllers of a
+// (N)RPN event.
+constexpr std::size_t kMessageBytes = 16;
+
+snd_midi_event_t* newDecoder()
+{
+    snd_midi_event_t* decoder = nullptr;
+    if (snd_midi_event_new(kMessageBytes, &decoder) < 0)
+        return nullptr;
+    // The router keeps a running status of its own: each message whole.
+    snd_midi_event_no_status(decoder, 1);
+    return decoder;
+}
+
+} // namespace
+
+AlsaSource* alsaSourceOf(const AlsaSourceSlots& slots, const snd_seq_event_t& event)
+{
+    for (std::size_t slot = 0; slot < AlsaSourceSlots::kSize; ++slot) {
+        AlsaSource* source = slots.at(slot);
+        if (source && source->client == event.source.client && source->port == event.source.port)
+            return source;
+    }
+    return nullptr;
+}
+
+std::size_t alsaEventBytes(snd_midi_event_t* decoder, const snd_seq_event_t& event, std::uint8_t* out,
+                           std::size_t capacity)
+{
+    // A system exclusive message is dropped on the way: its data may not fit.
+    if (!decoder || event.type == SND_SEQ_EVENT_SYSEX || snd_seq_ev_is_variable(&event))
+        return 0;
+    const long size = snd_midi_event_decode(decoder, out, static_cast<long>(capacity), &event);
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
+
+AlsaInputClient::AlsaInputClient(MidiInputRouter& router) : m_router(router) {}
+
+AlsaInputClient::~AlsaInputClient()
+{
+    if (m_thread.joinable()) {
+        m_stopping = true;
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(m_wake, &one, sizeof one);
+        m_thread.join();
+    }
+    if (m_seq)
+        snd_seq_close(m_seq);
+    if (m_wake >= 0)
+        ::close(m_wake);
+    for (auto& source : m_owned)
+        if (source)
+            snd_midi_event_free(source->decoder);
+    if (m_shared.decoder)
+        snd_midi_event_free(m_shared.decoder);
+}
+
+bool AlsaInputClient::open(const std::string& clientName, const std::string& portName,
+                           MidiInputRouter::Source& shared)
+{
+    if (snd_seq_open(&m_seq, "default", SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK) < 0) {
+        m_seq = nullptr;
+        return false;
+    }
+    snd_seq_set_client_name(m_seq, clientName.c_str());
+    m_port = snd_seq_create_simple_port(m_seq, portName.c_str(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+                                        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    m_shared.decoder = newDecoder();
+    m_shared.state = &shared;
+    if (m_port < 0 || m_wake < 0 || !m_shared.decoder)
+        return false;
+    m_client = snd_seq_client_id(m_seq);
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+bool AlsaInputClient::add(int client, int port, MidiInputRouter::Source& state)
+{
+    auto source = std::make_unique<AlsaSource>();
+    source->client = client;
+    source->port = port;
+    source->decoder = newDecoder();
+    source->state = &state;
+    if (!source->decoder)
+        return false;
+    const std::size_t slot = m_slots.put(source.get());
+    if (slot == AlsaSourceSlots::kSize) {
+        snd_midi_event_free(source->decoder);
+        return false;
+    }
+    m_owned[slot] = std::move(source);
+    return true;
+}
+
+bool AlsaInputClient::remove(int client, int port)
+{
+    for (std::size_t slot = 0; slot < AlsaSourceSlots::kSize; ++slot) {
+        AlsaSource* source = m_owned[slot].get();
+        if (!source || source->client != client || source->port != port)
+            continue;
+        // Whatever it sent before it was unsubscribed is its own, not the
+        // shared port's: read it all while it still has its slot.
+        if (!drain() || !m_slots.clear(slot))
+            return false;
+        snd_midi_event_free(source->decoder);
+        m_owned[slot].reset();
+        return true;
+    }
+    return true;
+}
+
+bool AlsaInputClient::drain()
+{
+    if (!m_thread.joinable())
+        return true;
+    const unsigned long long request = ++m_drainRequests;
+    const std::uint64_t one = 1;
+    if (::write(m_wake, &one, sizeof one) != sizeof one)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (m_drained.load() < request) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+void AlsaInputClient::run()
+{
+    const int count = snd_seq_poll_descriptors_count(m_seq, POLLIN);
+    std::vector<pollfd> fds(static_cast<std::size_t>(count) + 1);
+    fds[0] = {m_wake, POLLIN, 0};
+    snd_seq_poll_descriptors(m_seq, fds.data() + 1, static_cast<unsigned>(count), POLLIN);
+    std::uint8_t bytes[kMessageBytes];
+    while (!m_stopping) {
+        if (::poll(fds.data(), fds.size(), -1) < 0)
+            continue;
+        std::uint64_t ignored = 0;
+        [[maybe_unused]] const auto read = ::read(m_wake, &ignored, sizeof ignored);
+        // Asked before this reading: answered once the input was found empty.
+        const unsigned long long requests = m_drainRequests.load();
+        m_slots.enter();
+        for (;;) {
+            snd_seq_event_t* event = nullptr;
+            // -ENOSPC: events were lost to an overflow; reading goes on.
+            const int left = snd_seq_event_input(m_seq, &event);
+            if (left < 0 && left != -ENOSPC)
+                break;
+            if (!event)
+                continue;
+            AlsaSource* source = alsaSourceOf(m_slots, *event);
+            if (!source)
+                source = &m_shared;
+            if (const std::size_t size = alsaEventBytes(source->decoder, *event, bytes, sizeof bytes))
+                m_router.receive(*source->state, bytes, size);
+        }
+        m_slots.leave();
+        m_drained.store(requests);
+    }
+}
+
+} // namespace zembrak
