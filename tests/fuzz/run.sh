@@ -35,19 +35,39 @@ max_len() {
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-failed=()
-for t in "${targets[@]}"; do
-    work="$build/corpus/$t"
-    log="$build/$t.log"
-    mkdir -p "$work"
-    status=0
+
+# One target for its whole time; its exit status goes into $build/$t.status.
+fuzz_one() {
+    local t=$1 status=0
+    mkdir -p "$build/corpus/$t"
     "$build/tests/fuzz/${t}_fuzz" -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
-        "$work" "tests/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
+        "$build/corpus/$t" "tests/fuzz/corpus/$t" >"$build/$t.log" 2>&1 || status=$?
+    echo "$status" >"$build/$t.status"
+}
+
+# As many targets at once as there are cores: each still runs its whole time,
+# and a run takes a fraction of the wall-clock time.
+jobs=${ZEMBRAK_FUZZ_JOBS:-$(nproc)}
+running=0
+for t in "${targets[@]}"; do
+    fuzz_one "$t" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+        wait -n || true
+        running=$((running - 1))
+    fi
+done
+wait
+
+failed=()
+for t in "${targets[@]}"; do
+    log="$build/$t.log"
+    status=$(cat "$build/$t.status" 2>/dev/null || echo "?")
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     last=$(grep -E '^#[0-9]+' "$log" | tail -1 | sed -E 's/^#([0-9]+)[[:space:]]+[A-Z]+[[:space:]]+//')
     echo "fuzz $t: ${seconds}s, ${runs:-?} runs, ${last:-no stats}, exit $status"
-    if [ "$status" -ne 0 ]; then
+    if [ "$status" != 0 ]; then
         failed+=("$t")
         tail -n 40 "$log" >&2
     fi
