@@ -551,8 +551,12 @@ void SystemMidiInputs::watch()
         m_wake.wait_for(lock, m_watchPeriod, [this] { return m_stopping || m_jackGone; });
         if (m_stopping)
             break;
-        if (m_jackGone && m_jack)
-            jackGoneLocked();
+        if (m_jackGone) {
+            if (m_jack)
+                jackGoneLocked();
+            else
+                m_jackGone = false;  // a client that failed to open: nothing to undo, no busy wake-ups
+        }
         // A server there again: the shared port opens again, and the look
         // below connects its sources. The client hears the server go from its
         // process thread, as soon as cycles stop, while the server may still
@@ -649,6 +653,10 @@ void SystemMidiInputs::stop()
     if (m_alsaProbe)
         snd_seq_close(m_alsaProbe);
     m_alsaProbe = nullptr;
+    // One whose server went (and the watcher not yet told) is never closed:
+    // its shutdown callback may still be running on JACK's thread.
+    if (m_jack && m_jack->gone())
+        JackInputClient::abandon(std::move(m_jack));
     m_jack.reset();
     m_lastSeen.clear();
     m_reconnect.clear();
