@@ -217,7 +217,7 @@ bool SystemMidiInputs::openLocked(Api api)
         auto jack = std::make_unique<JackInputClient>(*m_router, [this] {
             // On JACK's thread: no JACK call, no lock; the watcher does the rest.
             m_jackGone = true;
-            m_wake.notify_all();
+            m_wake.release();
         });
         m_jackGone = false;
         if (!jack->open(m_clientName, m_clientName, input->state))
@@ -548,7 +548,14 @@ void SystemMidiInputs::watch()
 {
     std::unique_lock lock(m_mutex);
     while (!m_stopping) {
-        m_wake.wait_for(lock, m_watchPeriod, [this] { return m_stopping || m_jackGone; });
+        if (!m_jackGone) {
+            lock.unlock();
+            // Several wake-ups since the last look count as one.
+            if (m_wake.try_acquire_for(m_watchPeriod))
+                while (m_wake.try_acquire()) {
+                }
+            lock.lock();
+        }
         if (m_stopping)
             break;
         if (m_jackGone) {
@@ -643,7 +650,7 @@ void SystemMidiInputs::stop()
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
-    m_wake.notify_all();
+    m_wake.release();
     if (m_watcher.joinable())
         m_watcher.join();
     const std::lock_guard lock(m_mutex);

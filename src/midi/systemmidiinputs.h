@@ -10,9 +10,9 @@
 
 #include <chrono>
 #include <map>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <set>
 #include <string>
 #include <thread>
@@ -117,11 +117,15 @@ private:
     std::set<std::string> m_lastSeen;      // identities of the ports at the last look
     std::set<std::string> m_userOff;       // sources disconnected in the menu, by key
     std::set<std::string> m_reconnect;     // connected when their JACK server went, by key
-    bool m_jackDown = false;
-    std::chrono::steady_clock::time_point m_jackWentAt;               // the JACK server went away: watch for one
+    bool m_jackDown = false;  // the JACK server went away: watch for one
+    std::chrono::steady_clock::time_point m_jackWentAt;
     std::atomic<bool> m_jackGone{false};   // set by JACK's shutdown callback
     bool m_stopping = false;
-    std::condition_variable m_wake;
+    // Wakes the watcher before its period is up. A semaphore, not a
+    // condition variable: JACK's shutdown callback may not take the lock,
+    // and a notification without it could come between the watcher's look
+    // at the flag and its wait, and be lost for a whole period.
+    std::counting_semaphore<> m_wake{0};
     std::thread m_watcher;
 };
 
