@@ -5,6 +5,7 @@
 #include "midi/inputsources.h"
 #include "midi/midiinputrouter.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     // The system the output uses: a source seen on both is connected from
     // then on through this one (ALSA until told).
     virtual void setPreferredSystem(MidiSystem /*system*/) {}
+    // Where lines for the user go (a JACK server went away, and came back;
+    // a source plugged in that could not be connected). Called on the
+    // inputs' own thread. Set it before start().
+    virtual void setNotice(std::function<void(const std::string& line)> /*notice*/) {}
 };
 
 } // namespace zembrak

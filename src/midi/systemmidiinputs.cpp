@@ -260,6 +260,12 @@ void SystemMidiInputs::setPreferredSystem(MidiSystem system)
     m_preferred = system;
 }
 
+void SystemMidiInputs::setNotice(std::function<void(const std::string& line)> notice)
+{
+    const std::lock_guard lock(m_mutex);
+    m_notice = notice ? std::move(notice) : printNotice;
+}
+
 const SourcePlan* SystemMidiInputs::Listing::find(const std::string& key) const
 {
     for (const auto& plan : plans)
@@ -572,7 +578,7 @@ void SystemMidiInputs::watch()
         if (m_jackDown && std::chrono::steady_clock::now() - m_jackWentAt > kJackGoneGrace && jackServerRunning()
             && openLocked(Api::Jack)) {
             m_jackDown = false;
-            m_notice("the JACK server is back: its MIDI sources are connected again");
+            m_notice(kJackBack);
         }
         lookLocked(false);
     }
@@ -606,7 +612,7 @@ void SystemMidiInputs::jackGoneLocked()
     JackInputClient::abandon(std::move(m_jack));
     m_jackDown = true;
     m_jackWentAt = std::chrono::steady_clock::now();
-    m_notice("the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on");
+    m_notice(kJackGone);
     m_jackGone = false;
 }
 

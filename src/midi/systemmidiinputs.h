@@ -68,6 +68,12 @@ public:
     // The systems on which the program's own input port is open.
     std::vector<Api> openApis() const;
     void setPreferredSystem(MidiSystem system) override;
+    void setNotice(std::function<void(const std::string& line)> notice) override;
+
+    // The notices of a JACK server that went away, and of one there again.
+    static constexpr const char* kJackGone
+        = "the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on";
+    static constexpr const char* kJackBack = "the JACK server is back: its MIDI sources are connected again";
 
 private:
     struct Input;

@@ -406,6 +406,8 @@ private:
     void watchSoundOutput();
     void unwatchSoundOutput();
     void showSoundOutputNews();
+    // A line of news in the title: until the next one, or for a few seconds.
+    void showTitleNews(const QString& text, bool passing);
     QTimer* m_soundNewsTimer = nullptr;
     std::uint64_t m_shownSoundNews = 0;
 

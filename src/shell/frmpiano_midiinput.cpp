@@ -5,6 +5,7 @@
 #include "shell/frmpiano.h"
 
 #include "instruments/instrumentcaption.h"
+#include "midi/systemmidiinputs.h"
 #include "play/keytables.h"
 #include "shell/eventlabel.h"
 #include "shell/imagewidget.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
 
 namespace zembrak {
 
@@ -52,6 +54,16 @@ void FrmPiano::startMidiInput()
     // Called on an input thread, at most once between two repaints.
     m_inputRouter.setDisplayChanged(
         [this] { QMetaObject::invokeMethod(this, [this] { midiInputChanged(); }, Qt::QueuedConnection); });
+    // A JACK server gone stays in the title until one is back; other news
+    // passes.
+    m_services.midiInputs->setNotice([this](const std::string& line) {
+        std::fprintf(stderr, "Zembrak: %s\n", line.c_str());
+        QString text = QString::fromStdString(line);
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper();
+        const bool passing = line != SystemMidiInputs::kJackGone;
+        QMetaObject::invokeMethod(this, [this, text, passing] { showTitleNews(text, passing); }, Qt::QueuedConnection);
+    });
     m_services.midiInputs->start(m_inputRouter);
 }
 

@@ -19,9 +19,6 @@ void FrmPiano::watchSoundOutput()
     FluidSynthEngine* synthesiser = m_services.synthesiser;
     if (!synthesiser)
         return;
-    m_soundNewsTimer = new QTimer(this);
-    m_soundNewsTimer->setSingleShot(true);
-    QObject::connect(m_soundNewsTimer, &QTimer::timeout, this, [this] { setWindowTitle(kTitle); });
     synthesiser->windowActive(isActiveWindow());
     // From the engine's thread: only a posted call reaches the window. The
     // listener is taken away before the window goes.
@@ -43,9 +40,19 @@ void FrmPiano::showSoundOutputNews()
     if (news.number == m_shownSoundNews)
         return;
     m_shownSoundNews = news.number;
-    setWindowTitle(kTitle + QStringLiteral(" \u2014 ") + QString::fromStdString(news.text));
     // The loss stays in the title until sound is back; the return goes.
-    if (news.text == FluidSynthEngine::kServerBack)
+    showTitleNews(QString::fromStdString(news.text), news.text == FluidSynthEngine::kServerBack);
+}
+
+void FrmPiano::showTitleNews(const QString& text, bool passing)
+{
+    if (!m_soundNewsTimer) {
+        m_soundNewsTimer = new QTimer(this);
+        m_soundNewsTimer->setSingleShot(true);
+        QObject::connect(m_soundNewsTimer, &QTimer::timeout, this, [this] { setWindowTitle(kTitle); });
+    }
+    setWindowTitle(kTitle + QStringLiteral(" \u2014 ") + text);
+    if (passing)
         m_soundNewsTimer->start(kNewsShownMs);
     else
         m_soundNewsTimer->stop();

@@ -295,6 +295,11 @@ private slots:
         QCOMPARE(offs, (std::vector<std::uint32_t>{0x3080, 0x3480, 0x3780}));
         QVERIFY(waitUntil([&] { return greyKeys(*h.window).isEmpty(); }));
         QVERIFY(h.boxes.shown.empty());
+        // Said in the title, not in a box, and it stays there.
+        QVERIFY2(waitUntil([&] { return h.window->windowTitle().contains("The JACK server went away"); }),
+                 qPrintable(h.window->windowTitle()));
+        QTest::qWait(300);
+        QVERIFY(h.window->windowTitle().contains("The JACK server went away"));
     }
 
 private:
