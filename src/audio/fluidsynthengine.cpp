@@ -528,6 +528,8 @@ void FluidSynthEngine::keepRendering(bool on)
 
 void FluidSynthEngine::windowActive(bool active)
 {
+    if (active && m_pipewireStarted)
+        m_pipewire->expectNotes();
     {
         const std::lock_guard lock(m_attentionMutex);
         m_policy.setWindowActive(active);
@@ -538,6 +540,8 @@ void FluidSynthEngine::windowActive(bool active)
 
 void FluidSynthEngine::mouseEntered()
 {
+    if (m_pipewireStarted)
+        m_pipewire->expectNotes();
     {
         const std::lock_guard lock(m_attentionMutex);
         m_policy.mouseEntered();

@@ -486,14 +486,21 @@ void PipeWireOutput::wake()
         pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
 }
 
+// A player about to play (the window activated, the mouse come in): the
+// short cycle, so that the first note does not wait for a long one. Counted
+// as a change, so that the quiet count starts again and the long cycle
+// comes back only after a long silence.
+void PipeWireOutput::expectNotes()
+{
+    m_changes.fetch_add(1);
+    askShortCycle();
+}
+
 void PipeWireOutput::setAwake(bool awake)
 {
     m_awake.store(awake);
-    // Woken for a player about to play (the window activated, the mouse
-    // come in): the short cycle, so that the first note does not wait for
-    // a long one.
     if (awake)
-        askShortCycle();
+        expectNotes();
     if (awake && m_resting.exchange(false))
         pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
 }

@@ -108,6 +108,8 @@ public:
     void keepRendering(bool on);
     // Whether the stream should keep running in silence (the card awake).
     void setAwake(bool awake);
+    // A player is about to play: the short cycle again. Never blocks.
+    void expectNotes();
     // Resting: the stream inactive, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
     // Tries the daemon again at once if the connection is lost. Never waits.

@@ -80,6 +80,14 @@ TEST(PipeWireOutput, QuietOutputRunsLongCyclesUntilTheNextNote)
         EXPECT_EQ(engine.latency().periodSize, 256) << "the cycle grew while the note sounded";
         engine.send({{0x80, 69, 0}, 3});
     }
+    // The mouse coming in asks for the short cycle before any note, and
+    // the long one comes back only after another long silence.
+    EXPECT_TRUE(within(3s, [&] { return engine.latency().periodSize == 1024; }));
+    engine.mouseEntered();
+    EXPECT_TRUE(within(200ms, [&] { return engine.latency().periodSize == 256; }))
+        << "the mouse came in, still at " << engine.latency().periodSize << " frames";
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(engine.latency().periodSize, 256) << "the long cycle came back at once";
     EXPECT_FALSE(engine.outputResting());
 }
 
