@@ -5,6 +5,7 @@
 #include <alsa/asoundlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include <poll.h>
@@ -129,14 +130,14 @@ bool AlsaInputClient::remove(int client, int port)
 
 bool AlsaInputClient::drain()
 {
-    if (!m_thread.joinable())
+    if (!m_thread.joinable() || m_ended.load())
         return true;
     const unsigned long long request = ++m_drainRequests;
     const std::uint64_t one = 1;
     if (::write(m_wake, &one, sizeof one) != sizeof one)
         return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (m_drained.load() < request) {
+    while (m_drained.load() < request && !m_ended.load()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -154,6 +155,16 @@ void AlsaInputClient::run()
     while (!m_stopping) {
         if (::poll(fds.data(), fds.size(), -1) < 0)
             continue;
+        // The sequencer's descriptor broken (the device gone): nothing more
+        // will come, and polling it again would answer at once for ever.
+        bool broken = false;
+        for (std::size_t i = 1; i < fds.size(); ++i)
+            broken = broken || (fds[i].revents & (POLLERR | POLLNVAL)) != 0;
+        if (broken) {
+            std::fprintf(stderr, "Zembrak: the ALSA sequencer stopped answering: MIDI input through it has ended\n");
+            m_ended.store(true);
+            return;
+        }
         std::uint64_t ignored = 0;
         [[maybe_unused]] const auto read = ::read(m_wake, &ignored, sizeof ignored);
         // Asked before this reading: answered once the input was found empty.

@@ -78,6 +78,7 @@ private:
     AlsaSourceSlots m_slots;
     std::array<std::unique_ptr<AlsaSource>, AlsaSourceSlots::kSize> m_owned;
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_ended{false};  // the input thread ended: the sequencer broke
     std::atomic<unsigned long long> m_drainRequests{0};
     std::atomic<unsigned long long> m_drained{0};
     std::thread m_thread;
