@@ -406,9 +406,18 @@ private:
     void watchSoundOutput();
     void unwatchSoundOutput();
     void showSoundOutputNews();
-    // A line of news in the title: until the next one, or for a few seconds.
-    void showTitleNews(const QString& text, bool passing);
-    QTimer* m_soundNewsTimer = nullptr;
+
+    // ---- The window's title: the name, the transpose, and news of the sound
+    // server and the MIDI input. A lasting line (a server gone) stays until
+    // the line that ends it (back again), which passes in a few seconds, as
+    // other news does; each source's lasting line is its own.
+    enum class TitleNews { Sound, MidiInput };
+    enum class NewsKind { Lasting, Ends, Passing };
+    void showTitleNews(TitleNews from, const QString& text, NewsKind kind);
+    void updateTitle();
+    QString m_lastingNews[2];
+    QString m_passingNews;
+    QTimer* m_passingNewsTimer = nullptr;
     std::uint64_t m_shownSoundNews = 0;
 
     // ---- MIDI input

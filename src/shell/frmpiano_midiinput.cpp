@@ -61,8 +61,11 @@ void FrmPiano::startMidiInput()
         QString text = QString::fromStdString(line);
         if (!text.isEmpty())
             text[0] = text[0].toUpper();
-        const bool passing = line != SystemMidiInputs::kJackGone;
-        QMetaObject::invokeMethod(this, [this, text, passing] { showTitleNews(text, passing); }, Qt::QueuedConnection);
+        const NewsKind kind = line == SystemMidiInputs::kJackGone ? NewsKind::Lasting
+            : line == SystemMidiInputs::kJackBack                 ? NewsKind::Ends
+                                                                  : NewsKind::Passing;
+        QMetaObject::invokeMethod(
+            this, [this, text, kind] { showTitleNews(TitleNews::MidiInput, text, kind); }, Qt::QueuedConnection);
     });
     m_services.midiInputs->start(m_inputRouter);
 }
@@ -73,6 +76,7 @@ void FrmPiano::stopMidiInput()
         return;
     m_inputStarted = false;
     m_services.midiInputs->stop();
+    m_services.midiInputs->setNotice({});
 }
 
 // Repaints now, or at the next frame of the screen when the last repaint

@@ -49,11 +49,7 @@ void FrmPiano::applyOptions(const PlayOptions& previous)
 {
     if (!m_options.sustainOnSpace)
         releaseSustain();
-    setWindowTitle(m_options.transpose == 0
-                       ? QStringLiteral(" Zembrak")
-                       : QStringLiteral(" Zembrak (transposed %1%2)")
-                             .arg(m_options.transpose > 0 ? QStringLiteral("+") : QString())
-                             .arg(m_options.transpose));
+    updateTitle();
     if (m_options.labels == PlayOptions::Labels::ComputerKeys && !m_layoutTimer) {
         // The layout may be switched at any time (setxkbmap, the desktop's
         // layout switcher); it is read again twice a second while shown, so

@@ -5,14 +5,7 @@
 
 #include "audio/fluidsynthengine.h"
 
-#include <QTimer>
-
 namespace zembrak {
-
-namespace {
-constexpr int kNewsShownMs = 5000;  // "sound is back" stays this long
-const QString kTitle = QStringLiteral(" Zembrak");
-} // namespace
 
 void FrmPiano::watchSoundOutput()
 {
@@ -40,22 +33,9 @@ void FrmPiano::showSoundOutputNews()
     if (news.number == m_shownSoundNews)
         return;
     m_shownSoundNews = news.number;
-    // The loss stays in the title until sound is back; the return goes.
-    showTitleNews(QString::fromStdString(news.text), news.text == FluidSynthEngine::kServerBack);
-}
-
-void FrmPiano::showTitleNews(const QString& text, bool passing)
-{
-    if (!m_soundNewsTimer) {
-        m_soundNewsTimer = new QTimer(this);
-        m_soundNewsTimer->setSingleShot(true);
-        QObject::connect(m_soundNewsTimer, &QTimer::timeout, this, [this] { setWindowTitle(kTitle); });
-    }
-    setWindowTitle(kTitle + QStringLiteral(" \u2014 ") + text);
-    if (passing)
-        m_soundNewsTimer->start(kNewsShownMs);
-    else
-        m_soundNewsTimer->stop();
+    // The loss stays in the title until sound is back; the return passes.
+    showTitleNews(TitleNews::Sound, QString::fromStdString(news.text),
+                  news.text == FluidSynthEngine::kServerBack ? NewsKind::Ends : NewsKind::Lasting);
 }
 
 } // namespace zembrak

@@ -4,6 +4,7 @@
 
 #include "midi/midiinputports.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ public:
         router->release(state(name));
     }
     void setPreferredSystem(MidiSystem system) override { preferred.push_back(system); }
+    // What the window set to hear the inputs' notices (empty once stopped).
+    std::function<void(const std::string& line)> notice;
+    void setNotice(std::function<void(const std::string& line)> n) override { notice = std::move(n); }
     void stop() override
     {
         log.push_back("stop");

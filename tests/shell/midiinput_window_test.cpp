@@ -3,6 +3,7 @@
 // JACK server is in midiinput_jack_test.cpp.
 #include "doubles/scriptedmidiinputs.h"
 #include "instrumentpicking.h"
+#include "midi/systemmidiinputs.h"
 #include "play/keytables.h"
 #include "shell/imagewidget.h"
 #include "shell/pianokeybutton.h"
@@ -271,6 +272,31 @@ private slots:
         QVERIFY(w.mnuMain.at(3)->isVisible());
         QVERIFY(!menu->isVisible());
         w.mnuMain.at(3)->hide();
+    }
+
+    // A JACK server gone stays in the title through other news, until one is
+    // back; that line passes.
+    void jackServerNewsInTheTitle()
+    {
+        ScriptedMidiInputs inputs;
+        auto h = std::make_unique<WindowHarness>(Edition::main(), &inputs);
+        h->load();
+        QVERIFY(inputs.notice);
+        const auto tell = [&](const std::string& line) {
+            inputs.notice(line);
+            QCoreApplication::processEvents();
+            return h->window->windowTitle();
+        };
+        const QString gone = QStringLiteral(" \u2014 The JACK server went away: its MIDI sources are disconnected, and Zembrak plays on");
+        QCOMPARE(tell(SystemMidiInputs::kJackGone), QStringLiteral(" Zembrak") + gone);
+        QCOMPARE(tell("the MIDI source could not be connected: Foo"),
+                 QStringLiteral(" Zembrak \u2014 The MIDI source could not be connected: Foo") + gone);
+        QCOMPARE(tell(SystemMidiInputs::kJackBack),
+                 QStringLiteral(" Zembrak \u2014 The JACK server is back: its MIDI sources are connected again"));
+        QTRY_COMPARE_WITH_TIMEOUT(h->window->windowTitle(), QStringLiteral(" Zembrak"), 7000);
+        // Gone with the window: nothing calls into it afterwards.
+        h.reset();
+        QVERIFY(!inputs.notice);
     }
 
     void noSourcesSaysSo()
