@@ -2,6 +2,8 @@
 // each event passed on as coming from its sender.
 #include "midi/alsainputclient.h"
 
+#include "midi/keptuntilexit.h"
+
 #include <alsa/asoundlib.h>
 
 #include <chrono>
@@ -119,8 +121,14 @@ bool AlsaInputClient::remove(int client, int port)
             continue;
         // Whatever it sent before it was unsubscribed is its own, not the
         // shared port's: read it all while it still has its slot.
-        if (!drain() || !m_slots.clear(slot))
+        if (!drain())
             return false;
+        if (!m_slots.clear(slot)) {
+            // The input thread's pass may still read it: kept, and the slot
+            // free for another source without freeing this one under it.
+            keepUntilExit(std::move(m_owned[slot]));
+            return false;
+        }
         snd_midi_event_free(source->decoder);
         m_owned[slot].reset();
         return true;

@@ -2,11 +2,11 @@
 // and taking a port away while the client runs.
 #include "midi/jackinputclient.h"
 
+#include "midi/keptuntilexit.h"
+
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
-#include <mutex>
-#include <vector>
 
 namespace zembrak {
 
@@ -150,19 +150,15 @@ bool JackInputClient::removeSlot(std::size_t slot)
         m_slots.clear(slot, std::chrono::milliseconds(0));
         return false;
     }
-    if (!m_slots.clear(slot))
+    if (!m_slots.clear(slot)) {
+        // A cycle still under way may read it: kept, and the slot free for
+        // another port without freeing this one under that cycle.
+        keepUntilExit(std::move(m_owned[slot]));
         return false;
+    }
     std::unique_ptr<Port> port = std::move(m_owned[slot]);
     jack_port_unregister(m_client, port->port);
     return true;
-}
-
-void JackInputClient::abandon(std::unique_ptr<JackInputClient> client)
-{
-    static std::mutex mutex;
-    static auto* const kept = new std::vector<std::unique_ptr<JackInputClient>>;
-    const std::lock_guard lock(mutex);
-    kept->push_back(std::move(client));
 }
 
 // On the server's real-time thread: no lock, no allocation.

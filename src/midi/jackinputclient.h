@@ -31,7 +31,7 @@ std::string jackInputPortName(const std::string& source, const std::set<std::str
 //
 // When the server goes away, `gone` is called on JACK's thread, and from
 // then on the client is never called again: libjack crashes when a client
-// whose server went is closed. Such a client is kept (see abandon()).
+// whose server went is closed. Such a client is kept (keepUntilExit()).
 class JackInputClient {
 public:
     static constexpr std::size_t kPorts = 128;
@@ -64,10 +64,6 @@ public:
     // is unregistered (which undoes its connections). False when a cycle
     // did not end in time: what it reads must then be kept.
     bool remove(const std::string& port);
-
-    // The client whose server went, kept with everything its callbacks may
-    // still point to until the program ends, where a leak checker sees it.
-    static void abandon(std::unique_ptr<JackInputClient> client);
 
 private:
     struct Port {

@@ -6,6 +6,7 @@
 #include "audio/librarylog.h"
 #include "midi/alsainputclient.h"
 #include "midi/jackinputclient.h"
+#include "midi/keptuntilexit.h"
 #include "midi/rtmidisupport.h"
 
 #include <alsa/asoundlib.h>
@@ -398,10 +399,7 @@ SystemMidiInputs::InputList::iterator SystemMidiInputs::closeLocked(InputList::i
         // An input thread that did not finish its pass may still reach the
         // source: it is undone as a shared one and kept.
         input->releaseHeld();
-        static std::mutex keptMutex;
-        static auto* const kept = new std::vector<std::unique_ptr<Input>>;
-        const std::lock_guard lock(keptMutex);
-        kept->push_back(std::move(input));
+        keepUntilExit(std::move(input));
         return it;
     }
     input->router->release(input->state);
@@ -590,10 +588,6 @@ void SystemMidiInputs::watch()
 // until the program ends; a little memory for each server that went.
 void SystemMidiInputs::jackGoneLocked()
 {
-    // Kept where the process can still reach them, so that a leak checker
-    // does not count them as lost.
-    static std::mutex abandonedMutex;
-    static auto* const abandoned = new std::vector<std::unique_ptr<Input>>;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
         if (input.api != Api::Jack) {
@@ -603,13 +597,10 @@ void SystemMidiInputs::jackGoneLocked()
         if (!input.key.empty())
             m_reconnect.insert(input.key);
         input.releaseHeld();
-        {
-            const std::lock_guard lock(abandonedMutex);
-            abandoned->push_back(std::move(*it));
-        }
+        keepUntilExit(std::move(*it));
         it = m_inputs.erase(it);
     }
-    JackInputClient::abandon(std::move(m_jack));
+    keepUntilExit(std::move(m_jack));
     m_jackDown = true;
     m_jackWentAt = std::chrono::steady_clock::now();
     m_notice(kJackGone);
@@ -669,7 +660,7 @@ void SystemMidiInputs::stop()
     // One whose server went (and the watcher not yet told) is never closed:
     // its shutdown callback may still be running on JACK's thread.
     if (m_jack && m_jack->gone())
-        JackInputClient::abandon(std::move(m_jack));
+        keepUntilExit(std::move(m_jack));
     m_jack.reset();
     m_lastSeen.clear();
     m_reconnect.clear();
