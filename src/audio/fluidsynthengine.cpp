@@ -162,6 +162,8 @@ FluidSynthEngine::FluidSynthEngine(Config config)
 
 FluidSynthEngine::~FluidSynthEngine()
 {
+    // What is still held from a wake is dropped with the output.
+    m_wakes.reset();
     stopAttention();
     // The outputs' threads render from the synth: stop them first.
     m_pipewire.reset();
@@ -422,6 +424,7 @@ bool FluidSynthEngine::openAudioDriver()
                 m_pipewire->keepRendering(m_keepRendering);
                 m_driverName = name;
                 startAttention();
+                startWakes();
                 return true;
             }
             m_pipewire.reset();
@@ -443,6 +446,7 @@ bool FluidSynthEngine::openAudioDriver()
                 m_pulse->keepRendering(m_keepRendering);
                 m_driverName = name;
                 startAttention();
+                startWakes();
                 return true;
             }
             reasons.push_back(reason);
@@ -474,9 +478,6 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
 {
     if (!m_synth || m_soundFontId < 0)
         return;
-    const int channel = message.status() & 0x0F;
-    const int d1 = message.data1();
-    const int d2 = message.data2();
     const int kind = message.status() & 0xF0;
     if (kind == 0x80 || kind == 0x90) {
         {
@@ -486,9 +487,24 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
         }
         m_attentionWake.notify_one();
         // Not kept for the server's return, where they would all start at once.
-        if (kind == 0x90 && d2 > 0 && !outputConnected())
+        if (kind == 0x90 && message.data2() > 0 && !outputConnected())
             return;
     }
+    // A resting output (on a server that answers) renders again only some
+    // time after the wake: held until it does, the message keeps its place
+    // in time (WakeQueue).
+    if (m_wakes && m_wakes->hold(message, outputResting() && outputConnected())) {
+        wakeOutput();
+        return;
+    }
+    play(message);
+}
+
+void FluidSynthEngine::play(const ShortMessageBytes& message)
+{
+    const int channel = message.status() & 0x0F;
+    const int d1 = message.data1();
+    const int d2 = message.data2();
     // FluidSynth itself treats a note-on with velocity 0 as a release.
     switch (message.status() & 0xF0) {
     case 0x80: fluid_synth_noteoff(m_synth, channel, d1); break;
@@ -503,10 +519,39 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
             fluid_synth_system_reset(m_synth);
         break; // other system messages mean nothing to a synthesiser
     }
+    wakeOutput();
+}
+
+// In the wake dispatcher's thread, at the message's time.
+void FluidSynthEngine::playHeld(const ShortMessageBytes& message)
+{
+    if (message.status() == kHeldAllNotesOff) {
+        fluid_synth_all_notes_off(m_synth, -1);
+        return;
+    }
+    // The server went away during the wake.
+    if ((message.status() & 0xF0) == 0x90 && message.data2() > 0 && !outputConnected())
+        return;
+    play(message);
+}
+
+void FluidSynthEngine::wakeOutput()
+{
     if (m_pipewireStarted)
         m_pipewire->wake();
     if (m_pulse)
         m_pulse->wake();
+}
+
+void FluidSynthEngine::startWakes()
+{
+    if (m_wakes)
+        return;
+    WakeDispatcher::Hooks hooks;
+    hooks.framesWritten = [this] { return outputFramesWritten(); };
+    hooks.play = [this](const ShortMessageBytes& message) { playHeld(message); };
+    m_wakes = std::make_unique<WakeDispatcher>(m_config.clock ? *m_config.clock : m_steadyClock, std::move(hooks),
+                                               m_config.wakeDeadlineSeconds);
 }
 
 void FluidSynthEngine::keepRendering(bool on)
@@ -689,14 +734,21 @@ void FluidSynthEngine::attend()
     }
 }
 
+// Behind what is being played from a wake: the notes still held would
+// only be released again, and a reset makes everything held before it
+// pointless.
 void FluidSynthEngine::allNotesOff()
 {
+    if (m_wakes && m_wakes->holdInstead({{kHeldAllNotesOff, 0, 0}, 1}, true))
+        return;
     if (m_synth)
         fluid_synth_all_notes_off(m_synth, -1);
 }
 
 void FluidSynthEngine::reset()
 {
+    if (m_wakes && m_wakes->holdInstead({{0xFF, 0, 0}, 1}, false))
+        return;
     if (m_synth)
         fluid_synth_system_reset(m_synth);
 }

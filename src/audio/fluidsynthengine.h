@@ -6,6 +6,7 @@
 #include "audio/pipewireoutput.h"
 #include "audio/pulseoutput.h"
 #include "audio/synthesisersound.h"
+#include "audio/wakedispatcher.h"
 #include "midi/shortmessage.h"
 
 #include <fluidsynth.h>
@@ -102,6 +103,12 @@ public:
         // The longest the PipeWire and PulseAudio outputs wait for a server
         // to answer (connecting, and each attempt to connect again).
         double serverWaitSeconds = 5;
+        // Messages that come while the PipeWire or PulseAudio output wakes
+        // from its rest are held until it renders again, then played with
+        // the spacing they came with (WakeQueue). If it has not rendered
+        // this long after the wake, they are played at once. Longer than a
+        // Bluetooth headset takes to wake.
+        double wakeDeadlineSeconds = 2;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
         // period-size as its buffer: 2 x 8 ms.
@@ -216,6 +223,13 @@ private:
     void attentionChanged();
     void outputConnectionChanged(bool connected);
     void setOutputAwake(bool awake);
+    void play(const ShortMessageBytes& message);
+    void playHeld(const ShortMessageBytes& message);
+    void wakeOutput();
+    void startWakes();
+
+    // Held in a wake for allNotesOff(); a status no message of MIDI has.
+    static constexpr std::uint8_t kHeldAllNotesOff = 0xFD;
 
     Config m_config;
     fluid_settings_t* m_settings = nullptr;
@@ -251,6 +265,10 @@ private:
     OutputNews m_news;
     std::function<void()> m_newsListener;
     std::thread m_attention;
+
+    // Messages held while the PipeWire or PulseAudio output wakes, and the
+    // thread that plays them; made when one of those outputs opens.
+    std::unique_ptr<WakeDispatcher> m_wakes;
 };
 
 } // namespace zembrak

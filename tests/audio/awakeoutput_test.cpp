@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -179,6 +181,71 @@ void expectAStuckAttemptGivenUp(const char* driver, std::string (*socketOf)(cons
     if (const std::string whyNot = server.start(); !whyNot.empty())
         GTEST_SKIP() << "The server did not start again: " << whyNot;
     EXPECT_TRUE(within(4s, [&] { return engine.outputConnected(); })) << "still waiting for the silent server";
+}
+
+std::string joinedMs(const std::vector<double>& values)
+{
+    std::string out;
+    for (double v : values)
+        out += (out.empty() ? "" : " ") + std::to_string(static_cast<int>(std::lround(v)));
+    return out;
+}
+
+// A run of woodblock hits 30 ms apart played onto a resting output, all
+// while it wakes (the server held still for 300 ms, as a card slow to wake
+// looks from here): heard 30 ms apart, give or take a cycle or two, not all
+// at once.
+template <class Server>
+void expectARunThroughAWakeKeepsItsSpacing(const char* driver)
+{
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    FluidSynthEngine::Config config = configFor(driver);
+    config.awake = {0.3, 0.3};
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    // The woodblocks' samples load with their first notes: not in the run.
+    engine.send({{0x99, 76, 1}, 3});
+    engine.send({{0x99, 77, 1}, 3});
+    ASSERT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested";
+    server.recorded();
+    ASSERT_EQ(server.startRecording(), "");
+
+    constexpr int kHits = 5;
+    constexpr auto kSpacing = 30ms;
+    server.pause(true);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kHits; ++i) {
+        std::this_thread::sleep_until(start + i * kSpacing);
+        engine.send({{0x99, static_cast<std::uint8_t>(i % 2 ? 77 : 76), 127}, 3});
+    }
+    std::this_thread::sleep_until(start + 300ms);
+    server.pause(false);
+    std::this_thread::sleep_for(1s);
+    const std::vector<double> onsets = test::onsetsMs(server.recorded());
+
+    std::vector<double> spacing;
+    for (std::size_t i = 1; i < onsets.size(); ++i)
+        spacing.push_back(onsets[i] - onsets[i - 1]);
+    std::cout << driver << ": onsets (ms) " << joinedMs(onsets) << "; spacing " << joinedMs(spacing) << "\n";
+    ASSERT_EQ(onsets.size(), std::size_t{kHits}) << "onsets at " << joinedMs(onsets);
+    for (double gap : spacing)
+        EXPECT_NEAR(gap, 30, 11) << "spacing " << joinedMs(spacing);
+}
+
+TEST(AwakeOutput, RunPlayedDuringAWakeKeepsItsSpacing)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectARunThroughAWakeKeepsItsSpacing<test::PulseServer>("pulseaudio");
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectARunThroughAWakeKeepsItsSpacing<test::PipeWirePeer>("pipewire");
+    }
 }
 
 TEST(AwakeOutput, AttemptThatGetsNoAnswerIsGivenUp)

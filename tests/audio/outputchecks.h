@@ -78,6 +78,35 @@ inline bool loud(float s)
     return std::abs(s) > 0.01f;
 }
 
+// Where sounds start in a recording (48 kHz), in milliseconds from its
+// start: the 1 ms blocks whose peak is more than twice the loudest of the
+// 10 ms before, and at least a quarter of the loudest of all (a tail that
+// comes back after a gap in the sound is not a new sound). Sounds starting
+// within 10 ms of each other count as one.
+inline std::vector<double> onsetsMs(const std::vector<float>& samples)
+{
+    constexpr std::size_t kBlock = 48;
+    std::vector<float> peaks;
+    for (std::size_t at = 0; at + kBlock <= samples.size(); at += kBlock) {
+        float peak = 0;
+        for (std::size_t i = at; i < at + kBlock; ++i)
+            peak = std::max(peak, std::abs(samples[i]));
+        peaks.push_back(peak);
+    }
+    const float loudest = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
+    std::vector<double> onsets;
+    for (std::size_t b = 0; b < peaks.size(); ++b) {
+        const float before = *std::max_element(peaks.begin() + static_cast<long>(b >= 10 ? b - 10 : 0),
+                                               peaks.begin() + static_cast<long>(b));
+        if (b == 0 || !loud(peaks[b]) || peaks[b] < loudest / 4 || peaks[b] <= 2 * before)
+            continue;
+        const double ms = static_cast<double>(b);
+        if (onsets.empty() || ms - onsets.back() > 10)
+            onsets.push_back(ms);
+    }
+    return onsets;
+}
+
 // The pitch of the first 250 ms that were heard (48 kHz), or 0 when nothing was.
 inline double heardPitch(const std::vector<float>& samples)
 {

@@ -83,6 +83,12 @@ public:
     }
 
     pid_t pid() const { return m_pid; }
+    // Stops the child where it is (SIGSTOP) or lets it go on (SIGCONT).
+    void pause(bool paused) const
+    {
+        if (m_pid > 0)
+            ::kill(m_pid, paused ? SIGSTOP : SIGCONT);
+    }
     // The read end of the child's stdout when started without an output file.
     int readFd() const { return m_readFd; }
     // What the child writes to stdout until it closes it, or until nothing

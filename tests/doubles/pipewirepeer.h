@@ -112,6 +112,10 @@ public:
         m_daemon.stop();
     }
 
+    // The daemon, and with it the graph, stops where it is until paused again
+    // with false: a sound card slow to wake, seen from a client.
+    void pause(bool paused) const { m_daemon.pause(paused); }
+
     // Forces the graph's rate (clock.force-rate), as a user or another
     // program may while it runs; 0 lets the graph choose again. Answers
     // whether pw-metadata could say so.

@@ -79,6 +79,9 @@ public:
     }
 
     void stop() { m_server.stop(); }
+    // The server stops where it is (nothing answered, nothing played) until
+    // paused again with false: a sound card slow to wake, seen from a client.
+    void pause(bool paused) const { m_server.pause(paused); }
 
     // As a desktop's server does, the sink is suspended once no stream has
     // played to it for this long (module-suspend-on-idle); set before start().

@@ -1,0 +1,68 @@
+#include "audio/wakequeue.h"
+
+#include <algorithm>
+
+namespace zembrak {
+
+void WakeQueue::hold(const ShortMessageBytes& message, double now, std::uint64_t framesWritten)
+{
+    if (!m_waking) {
+        m_waking = true;
+        m_rendered = false;
+        m_wokenAt = now;
+        m_framesAtWake = framesWritten;
+        m_renders = 0;
+        m_delay = 0;
+    }
+    m_held.push_back({message, now});
+}
+
+double WakeQueue::release(double now, std::uint64_t framesWritten, std::vector<ShortMessageBytes>& due)
+{
+    if (m_held.empty()) {
+        m_waking = false;
+        return -1;
+    }
+    if (!m_rendered) {
+        if (framesWritten != m_framesAtWake && ++m_renders == 1)
+            m_framesAtWake = framesWritten;
+        if (m_renders >= 2) {
+            m_rendered = true;
+            m_delay = now - m_wokenAt;
+        } else if (now - m_wokenAt >= m_deadline) {
+            // No render to keep time by: nothing gains from waiting longer.
+            for (const Held& held : m_held)
+                due.push_back(held.message);
+            m_held.clear();
+            m_waking = false;
+            return -1;
+        } else {
+            return std::min(now + kPollSeconds, m_wokenAt + m_deadline);
+        }
+    }
+    while (!m_held.empty() && m_held.front().came + m_delay <= now) {
+        due.push_back(m_held.front().message);
+        m_held.pop_front();
+    }
+    return m_held.empty() ? now : m_held.front().came + m_delay;
+}
+
+std::size_t WakeQueue::dropNotes()
+{
+    const auto isNote = [](const Held& held) {
+        const int kind = held.message.status() & 0xF0;
+        return held.message.status() < 0xF0 && (kind == 0x80 || kind == 0x90);
+    };
+    const auto before = m_held.size();
+    m_held.erase(std::remove_if(m_held.begin(), m_held.end(), isNote), m_held.end());
+    return before - m_held.size();
+}
+
+std::size_t WakeQueue::clear()
+{
+    const auto before = m_held.size();
+    m_held.clear();
+    return before;
+}
+
+} // namespace zembrak
