@@ -140,7 +140,10 @@ public:
     // What the libraries reported during the last failed start, for diagnosis.
     const std::vector<std::string>& errorDetails() const { return m_errorDetails; }
 
-    // Plays one short message; ignored until started.
+    // Plays one short message; ignored until started. While the PipeWire or
+    // PulseAudio output rests or wakes, the message is held and played once
+    // it renders again, keeping its spacing from the others held (WakeQueue);
+    // otherwise it goes to FluidSynth at once.
     void send(const ShortMessageBytes& message);
     // While on, the synthesiser's audio is rendered even in silence, as a
     // MIDI file player on the synthesiser's own clock needs.
@@ -180,11 +183,15 @@ public:
     std::uint64_t outputFramesWritten() const;
     std::uint64_t outputFramesSynthesised() const;
     int outputUnderflows() const;
+    // Messages held so far while the output woke (WakeQueue).
+    std::uint64_t messagesHeldInWakes() const { return m_wakes ? m_wakes->heldSoFar() : 0; }
 
-    // Releases every sounding note on every channel.
+    // Releases every sounding note on every channel (and drops the notes
+    // held from a wake, which would only be released).
     void allNotesOff();
     // Back to the state of a freshly started synthesiser: every channel on its
-    // default program and controllers, nothing sounding.
+    // default program and controllers, nothing sounding (nothing held from a
+    // wake either).
     void reset();
 
     // Render-only mode: writes the next frames into two channel buffers.

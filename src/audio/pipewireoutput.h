@@ -24,6 +24,9 @@ namespace zembrak {
 // it hands over: a note is heard one or two cycles after it was played.
 // Nothing in that callback locks or allocates; the GUI thread's messages go
 // into FluidSynth's own lock-free event queue, which the render drains.
+// Messages that come while the output rests or wakes are held by the engine
+// (WakeQueue) until it renders again, so that the first cycle does not
+// start them all at one sample.
 //
 // The stream runs at the graph's rate (nothing is resampled) and asks for a
 // small cycle (node.latency); the graph takes the smallest any of its nodes

@@ -33,7 +33,9 @@ namespace zembrak {
 // skipped, and the card stays awake for the next note. Told it need not be
 // awake (setAwake(false)), the quiet output corks its stream, so the server
 // stops asking and may suspend the card; it rests, not rendering at all, until
-// a message or setAwake(true) uncorks it.
+// a message or setAwake(true) uncorks it. Messages that come while it wakes
+// are held by the engine (WakeQueue) until it renders again, so that the
+// first request does not start them all at one sample.
 //
 // If the server goes away (or the stream fails), the output says so through
 // Settings::onConnectionChange and tries again by itself, with waits growing

@@ -28,6 +28,7 @@ bool WakeDispatcher::hold(const ShortMessageBytes& message, bool resting)
         m_queue.hold(message, m_clock.seconds(), m_hooks.framesWritten());
         m_unplayed.fetch_add(1);
     }
+    m_heldSoFar.fetch_add(1);
     m_changed.notify_one();
     return true;
 }

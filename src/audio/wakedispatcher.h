@@ -51,6 +51,8 @@ public:
     bool holdInstead(const ShortMessageBytes& message, bool notesOnly);
     // Messages held or being played.
     std::size_t unplayed() const { return m_unplayed.load(); }
+    // Messages held by hold() so far.
+    std::uint64_t heldSoFar() const { return m_heldSoFar.load(); }
     // Drops what is held and ends the thread; the messages being played are
     // played first. Later messages are not held.
     void stop();
@@ -67,6 +69,7 @@ private:
     // Held or being played. Counted down only after the message was played,
     // so that a sender that reads 0 comes after every held message.
     std::atomic<std::size_t> m_unplayed{0};
+    std::atomic<std::uint64_t> m_heldSoFar{0};
     std::thread m_thread;
 };
 

@@ -248,6 +248,42 @@ TEST(AwakeOutput, RunPlayedDuringAWakeKeepsItsSpacing)
     }
 }
 
+// Two threads (the keys and a MIDI input, say) play bursts onto an output
+// that rests between them, the GUI thread silencing everything once: each
+// burst wakes it, messages are held and played, and none is left behind
+// sounding (the output rests again).
+TEST(AwakeOutput, TwoThreadsPlayingThroughWakes)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor("pulseaudio");
+    config.room = Room::Off;
+    config.restAfterSeconds = 0.05;
+    config.awake = {0.05, 0.05};
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    const auto player = [&](std::uint8_t key) {
+        for (int i = 0; i < 6; ++i) {
+            engine.send({{0x99, key, 100}, 3});
+            engine.send({{0xE9, 0, static_cast<std::uint8_t>(64 + i)}, 3});
+            std::this_thread::sleep_for(10ms);
+            engine.send({{0x89, key, 0}, 3});
+        }
+    };
+    for (int burst = 0; burst < 4; ++burst) {
+        ASSERT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "burst " << burst;
+        std::thread first(player, 76);
+        std::thread second(player, 77);
+        if (burst == 2)
+            engine.allNotesOff();
+        first.join();
+        second.join();
+    }
+    EXPECT_GT(engine.messagesHeldInWakes(), 0u);
+    EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "something held sounds on";
+}
+
 TEST(AwakeOutput, AttemptThatGetsNoAnswerIsGivenUp)
 {
     {
