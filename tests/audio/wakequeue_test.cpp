@@ -231,7 +231,8 @@ TEST(WakeDispatcher, TwoSendersKeepTheirOwnOrder)
     std::atomic<bool> resting{true};
     auto send = [&](int channel) {
         for (int key = 0; key < 100; ++key) {
-            const ShortMessageBytes message{{static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key), 1}, 3};
+            const ShortMessageBytes message{
+                {static_cast<std::uint8_t>(0x90 | channel), static_cast<std::uint8_t>(key), 1}, 3};
             if (!output.dispatcher.hold(message, resting.load())) {
                 const std::lock_guard lock(output.mutex);
                 output.played.push_back(message);
