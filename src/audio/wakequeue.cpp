@@ -28,6 +28,7 @@ double WakeQueue::release(double now, std::uint64_t framesWritten, std::vector<S
             m_framesAtWake = framesWritten;
         if (m_renders >= 2) {
             m_rendered = true;
+            m_renderedAt = now;
             m_delay = now - m_wokenAt;
         } else if (now - m_wokenAt >= m_deadline) {
             // No render to keep time by: nothing gains from waiting longer.
@@ -40,11 +41,19 @@ double WakeQueue::release(double now, std::uint64_t framesWritten, std::vector<S
             return std::min(now + kPollSeconds, m_wokenAt + m_deadline);
         }
     }
-    while (!m_held.empty() && m_held.front().came + m_delay <= now) {
+    while (!m_held.empty() && dueAt(m_held.front().came) <= now) {
         due.push_back(m_held.front().message);
         m_held.pop_front();
     }
-    return m_held.empty() ? now : m_held.front().came + m_delay;
+    return m_held.empty() ? now : dueAt(m_held.front().came);
+}
+
+double WakeQueue::dueAt(double came) const
+{
+    // Before the output rendered: the whole delay, so the spacing is kept.
+    // After: the delay shrinks as the playing goes on, never below nothing;
+    // the later a message came the later it is due, so none overtakes another.
+    return came + std::max(0.0, m_delay - kCatchUp * std::max(0.0, came - m_renderedAt));
 }
 
 std::size_t WakeQueue::dropNotes()

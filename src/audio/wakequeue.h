@@ -26,8 +26,12 @@ namespace zembrak {
 // at once.
 //
 // A wake lasts from the first message held until release() finds nothing
-// held: messages that come while the last ones are being played join the
-// same wake, at its spacing.
+// held. Messages that come once the output renders again join the same
+// wake, and the delay the wake put on them is caught up: each is due
+// kCatchUp of its time since that render sooner than the wake's delay says,
+// so a player who goes on playing hears the delay shrink to nothing within
+// twice the wake's length (the gaps of those notes halved meanwhile, never
+// bunched) instead of keeping it to the next pause.
 //
 // Plain and single-threaded: the owner serialises calls. Times are seconds
 // on a monotonic clock; frames are the output's count of frames written.
@@ -54,6 +58,9 @@ public:
     // How often release() wants to be asked while the output has not
     // rendered since the wake.
     static constexpr double kPollSeconds = 0.001;
+    // The share of the time since the output rendered again by which the
+    // wake's delay shrinks.
+    static constexpr double kCatchUp = 0.5;
 
 private:
     struct Held {
@@ -68,6 +75,9 @@ private:
     std::uint64_t m_framesAtWake = 0;  // at the wake, then at its first render
     int m_renders = 0;                 // seen since the wake, up to 2
     double m_delay = 0;               // second render after the wake, less m_wokenAt
+    double m_renderedAt = 0;          // when that render was seen
+
+    double dueAt(double came) const;
 };
 
 } // namespace zembrak

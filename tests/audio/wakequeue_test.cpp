@@ -55,11 +55,20 @@ std::vector<Played> run(const Timing& timing)
         std::uint64_t frames = 0;
         for (int at : timing.rendersAtMs)
             frames += at <= ms ? 256 : 0;
-        for (std::size_t i = 0; i < timing.heldAtMs.size(); ++i)
-            if (timing.heldAtMs[i] == ms)
+        // As the dispatcher does: a message is held when it starts a wake
+        // (the first) or comes during one; otherwise it is played at once.
+        for (std::size_t i = 0; i < timing.heldAtMs.size(); ++i) {
+            if (timing.heldAtMs[i] != ms)
+                continue;
+            if (i == 0 || queue.waking())
                 queue.hold(noteOn(static_cast<int>(i)), ms / 1000.0, frames);
+            else
+                played.push_back({static_cast<int>(i), ms});
+        }
         due.clear();
-        queue.release(ms / 1000.0, frames, due);
+        // A hair past the millisecond, so a message due on it exactly (in
+        // decimal) is played on it.
+        queue.release(ms / 1000.0 + 1e-9, frames, due);
         for (const auto& message : due)
             played.push_back({message.data1(), ms});
     }
@@ -71,8 +80,16 @@ const Timing kTimings[] = {
     // The spacing is kept from the second render on (the first after a wake
     // may be a fill of the server's whole buffer).
     {"SpacingKeptFromTheSecondRender", {0, 25, 50}, {100, 105, 110, 115}, {{0, 105}, {1, 130}, {2, 155}}},
-    // Played while the others were, at its own time after them.
-    {"LateComerJoinsAtItsTime", {0, 25, 50, 120}, {100, 105}, {{0, 105}, {1, 130}, {2, 155}, {3, 225}}},
+    // Played while the others were: after them, its delay shrunk by half of
+    // its time since the output rendered (105 - 7.5 ms).
+    {"LateComerJoinsAfterThem", {0, 25, 50, 120}, {100, 105}, {{0, 105}, {1, 130}, {2, 155}, {3, 218}}},
+    // A player who goes on playing: the wake's 105 ms are caught up by
+    // halving the gaps of the notes after the render; once nothing is held
+    // the wake is over and notes are played when they come.
+    {"DelayCaughtUpWhilePlayingOn",
+     {0, 50, 100, 150, 200, 250, 300, 350, 400},
+     {100, 105},
+     {{0, 105}, {1, 155}, {2, 205}, {3, 233}, {4, 258}, {5, 283}, {6, 300}, {7, 350}, {8, 400}}},
     // One render is not the output under way: waiting goes on.
     {"SlowSecondRender", {0, 30}, {40, 300}, {{0, 300}, {1, 330}}},
     // No render at all (the server stuck): everything at the deadline.
