@@ -48,7 +48,7 @@ std::string reasonOf(pa_context* context)
 } // namespace
 
 PulseOutput::PulseOutput(fluid_synth_t* synth, const Settings& settings)
-    : m_synth(synth), m_settings(settings), m_retryWait(settings.reconnectSeconds)
+    : m_synth(synth), m_settings(settings), m_backoff(settings.reconnectSeconds, settings.reconnectMaxSeconds)
 {
 }
 
@@ -190,7 +190,7 @@ void PulseOutput::tearDown()
 void PulseOutput::connected()
 {
     const bool was = m_connected.exchange(true);
-    m_retryWait = m_settings.reconnectSeconds;
+    m_backoff.reset();
     if (m_opened && !was && m_settings.onConnectionChange)
         m_settings.onConnectionChange(true);
     pa_threaded_mainloop_signal(m_mainloop, 0);
@@ -204,8 +204,9 @@ void PulseOutput::failed(std::string reason)
     if (m_opened) {
         if (was && m_settings.onConnectionChange)
             m_settings.onConnectionChange(false);
-        scheduleRetry(m_retryWait);
-        m_retryWait = std::min(m_retryWait * 2, m_settings.reconnectMaxSeconds);
+        // The connection and the stream both report a server gone: one wait.
+        if (const auto wait = m_backoff.failed())
+            scheduleRetry(*wait);
     }
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
@@ -227,6 +228,7 @@ void PulseOutput::onRetry(pa_mainloop_api*, pa_time_event* event, const timeval*
         return;
     // An attempt still waiting for the server's answer is given up here.
     output->tearDown();
+    output->m_backoff.attemptStarted();
     std::string error;
     if (!output->beginConnect(error)) {
         output->failed(error);
@@ -278,7 +280,7 @@ void PulseOutput::reconnectNow()
         return;
     pa_threaded_mainloop_lock(m_mainloop);
     if (m_opened && !m_connected.load()) {
-        m_retryWait = m_settings.reconnectSeconds;
+        m_backoff.reset();
         scheduleRetry(0);
     }
     pa_threaded_mainloop_unlock(m_mainloop);

@@ -2,6 +2,8 @@
 // PulseAudio service), rendering as the server asks (PulseOutput).
 #pragma once
 
+#include "audio/reconnectbackoff.h"
+
 #include <fluidsynth.h>
 #include <pulse/mainloop-api.h>
 
@@ -37,7 +39,8 @@ namespace zembrak {
 //
 // If the server goes away (or the stream fails), the output says so through
 // Settings::onConnectionChange and tries again by itself, with waits growing
-// from reconnectSeconds to reconnectMaxSeconds, until one answers.
+// from reconnectSeconds to reconnectMaxSeconds, one step per failed attempt
+// (ReconnectBackoff), until one answers.
 //
 // Nothing in the render path takes a lock that another thread of the program
 // holds: the synthesiser's messages reach it through FluidSynth's own queue,
@@ -132,7 +135,7 @@ private:
     // Written by wake() and the like, read by the output's thread.
     int m_wakeFd = -1;
     pa_io_event* m_wakeEvent = nullptr;
-    double m_retryWait = 0;
+    ReconnectBackoff m_backoff;
     bool m_opened = false;     // open() has returned it: losses are retried
     bool m_failed = false;     // during open(): the attempt failed
     bool m_timedOut = false;   // during open(): the server did not answer in time

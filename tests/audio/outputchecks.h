@@ -23,7 +23,8 @@
 namespace zembrak::test {
 
 // A server that takes connections at a socket path and never answers: the
-// connections wait in its backlog, never accepted.
+// connections wait in its backlog, never accepted, unless it hangs up on
+// them.
 class SilentListener {
 public:
     explicit SilentListener(const std::string& path) : m_path(path)
@@ -53,6 +54,18 @@ public:
     {
         pollfd fd{m_fd, POLLIN, 0};
         return ::poll(&fd, 1, static_cast<int>(timeout.count())) == 1;
+    }
+    // Waits for a client, takes its connection and closes it at once: the
+    // client meets a server that hangs up. False when none came in time.
+    bool hangUpOnNext(std::chrono::milliseconds timeout) const
+    {
+        if (!connectedTo(timeout))
+            return false;
+        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return false;
+        ::close(client);
+        return true;
     }
     // Gives the path up for a real server, the connections staying unanswered.
     void leavePath() const { ::unlink(m_path.c_str()); }
