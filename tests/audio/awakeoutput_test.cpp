@@ -275,6 +275,31 @@ TEST(AwakeOutput, BackAfterAServerRestart)
     }
 }
 
+// A note played the moment the output has opened is heard as soon as any
+// later one: on PulseAudio (whose null sink, woken or idle, holds up to 2 s it
+// rendered before the stream came), on PipeWire, and through PipeWire's
+// PulseAudio service.
+TEST(AwakeOutput, FirstNoteAfterOpeningIsInTime)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        test::PulseServer server;
+        if (const std::string whyNot = server.start(); !whyNot.empty())
+            GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+        test::expectFirstNoteAfterOpeningInTime(
+            configFor("pulseaudio"), [&] { return server.startRecording(); }, [&] { return server.recorded(); });
+    }
+    for (const char* driver : {"pipewire", "pulseaudio"}) {
+        SCOPED_TRACE(std::string("PipeWire, ") + driver);
+        test::PipeWirePeer peer;
+        if (const std::string whyNot = peer.start(); !whyNot.empty())
+            GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+        const test::ScopedEnvironmentVariable pulseService("PULSE_SERVER", "unix:" + peer.pulseSocket());
+        test::expectFirstNoteAfterOpeningInTime(
+            configFor(driver), [&] { return peer.startRecording(); }, [&] { return peer.recorded(); });
+    }
+}
+
 // Each program change loads its instrument's samples while holding the
 // synthesiser's lock; a render that waited for that lock would miss its
 // turn. The buffer is generous against a busy machine, yet shorter than the
