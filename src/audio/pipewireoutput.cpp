@@ -160,6 +160,7 @@ struct PipeWireCallbacks {
         // An attempt still waiting for the daemon's answer is given up.
         output->m_streamPending = false;
         output->dropConnection();
+        output->m_backoff.attemptStarted();
         std::string ignored;
         if (!output->connectCore(ignored)) {
             output->dropConnection();
@@ -198,7 +199,8 @@ const pw_stream_events kStreamEvents = [] {
 } // namespace
 
 PipeWireOutput::PipeWireOutput(const Settings& settings)
-    : m_settings(settings), m_hooks(std::make_unique<Hooks>()), m_retryWait(settings.reconnectSeconds)
+    : m_settings(settings), m_hooks(std::make_unique<Hooks>()),
+      m_backoff(settings.reconnectSeconds, settings.reconnectMaxSeconds)
 {
 }
 
@@ -360,19 +362,20 @@ void PipeWireOutput::connectionChanged(bool connected)
 {
     const bool was = m_connected.exchange(connected);
     if (connected)
-        m_retryWait = m_settings.reconnectSeconds;
+        m_backoff.reset();
     if (was != connected && m_synth.load() && m_settings.onConnectionChange)
         m_settings.onConnectionChange(connected);
 }
 
 // In the loop thread: try the daemon again after a wait that doubles with
-// each failure, up to reconnectMaxSeconds; a return starts it over.
+// each failed attempt, up to reconnectMaxSeconds; a return starts it over. A
+// daemon gone is told by the core and by the stream: one wait.
 void PipeWireOutput::scheduleReconnect()
 {
     if (!m_synth.load() || !m_reconnectTimer)
         return;  // not playing yet: the caller of connect() or start() hears of it
-    armTimer(m_retryWait);
-    m_retryWait = std::min(m_retryWait * 2, std::max(m_settings.reconnectMaxSeconds, m_settings.reconnectSeconds));
+    if (const auto wait = m_backoff.failed())
+        armTimer(*wait);
 }
 
 // In the loop thread, or with the loop locked: the reconnect timer fires once,
@@ -511,7 +514,7 @@ void PipeWireOutput::reconnectNow()
         return;
     pw_thread_loop_lock(m_loop);
     if (!m_connected.load() && !m_streamPending) {
-        m_retryWait = m_settings.reconnectSeconds;
+        m_backoff.reset();
         armTimer(0);
     }
     pw_thread_loop_unlock(m_loop);

@@ -2,6 +2,8 @@
 // PipeWire's stream API (PipeWireOutput).
 #pragma once
 
+#include "audio/reconnectbackoff.h"
+
 #include <fluidsynth.h>
 
 #include <atomic>
@@ -39,11 +41,12 @@ namespace zembrak {
 // card and the program does not wake at all; the next message or
 // setAwake(true) makes it active again. If the daemon goes away, the output
 // says so through Settings::onConnectionChange and tries again by itself,
-// with waits growing from reconnectSeconds to reconnectMaxSeconds, until one
-// answers; the synthesiser keeps its state meanwhile. Every wait for the
-// daemon (connecting, the stream taken, an attempt to connect again) ends
-// after answerSeconds: a daemon that takes the connection and never answers
-// is given up and tried again.
+// with waits growing from reconnectSeconds to reconnectMaxSeconds, one step
+// per failed attempt (ReconnectBackoff), until one answers; the synthesiser
+// keeps its state meanwhile. Every wait for the daemon (connecting, the
+// stream taken, an attempt to connect again) ends after answerSeconds: a
+// daemon that takes the connection and never answers is given up and tried
+// again.
 //
 // The stream follows the graph's rate: coming back to a daemon whose graph
 // runs at another rate, or seeing the graph's rate change under it, the
@@ -168,7 +171,7 @@ private:
     spa_source* m_reconnectTimer = nullptr;
     spa_source* m_rateEvent = nullptr;
     spa_source* m_cycleEvent = nullptr;
-    double m_retryWait = 0;
+    ReconnectBackoff m_backoff;
     int m_syncSeq = -1;
     bool m_synced = false;
     bool m_streamPending = false;  // reconnecting: the stream follows the core's answer

@@ -48,7 +48,7 @@ std::string reasonOf(pa_context* context)
 } // namespace
 
 PulseOutput::PulseOutput(fluid_synth_t* synth, const Settings& settings)
-    : m_synth(synth), m_settings(settings), m_retryWait(settings.reconnectSeconds)
+    : m_synth(synth), m_settings(settings), m_backoff(settings.reconnectSeconds, settings.reconnectMaxSeconds)
 {
 }
 
@@ -85,6 +85,10 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
             pa_threaded_mainloop_wait(output->m_mainloop);
         if (timer)
             output->m_api->time_free(timer);
+        // The stream is in place but its sink has not taken audio from it in
+        // all that time (suspended by hand, say): waiting longer gains nothing.
+        if (!output->m_connected.load() && !output->m_failed && output->streamReady())
+            output->startedPlaying();
         ok = output->m_connected.load();
         if (!ok)
             error = output->m_failed ? output->m_error : "PulseAudio: the server did not answer in time";
@@ -161,6 +165,8 @@ bool PulseOutput::createStream(std::string& error)
     attributes.fragsize = static_cast<std::uint32_t>(-1);
     // A fresh stream plays: whether it may rest is decided as it renders.
     m_resting.store(false);
+    m_starting = true;
+    m_startRequests = 0;
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
         error = reasonOf(m_context);
         return false;
@@ -187,10 +193,23 @@ void PulseOutput::tearDown()
     }
 }
 
+bool PulseOutput::streamReady() const
+{
+    return m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY;
+}
+
+// The sink takes audio from the stream: what is rendered from now on is heard
+// after the buffer, and no longer behind what the sink held before.
+void PulseOutput::startedPlaying()
+{
+    m_starting = false;
+    connected();
+}
+
 void PulseOutput::connected()
 {
     const bool was = m_connected.exchange(true);
-    m_retryWait = m_settings.reconnectSeconds;
+    m_backoff.reset();
     if (m_opened && !was && m_settings.onConnectionChange)
         m_settings.onConnectionChange(true);
     pa_threaded_mainloop_signal(m_mainloop, 0);
@@ -204,8 +223,9 @@ void PulseOutput::failed(std::string reason)
     if (m_opened) {
         if (was && m_settings.onConnectionChange)
             m_settings.onConnectionChange(false);
-        scheduleRetry(m_retryWait);
-        m_retryWait = std::min(m_retryWait * 2, m_settings.reconnectMaxSeconds);
+        // The connection and the stream both report a server gone: one wait.
+        if (const auto wait = m_backoff.failed())
+            scheduleRetry(*wait);
     }
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
@@ -225,8 +245,15 @@ void PulseOutput::onRetry(pa_mainloop_api*, pa_time_event* event, const timeval*
     output->m_api->time_restart(event, nullptr);  // once: failures schedule the next
     if (output->m_connected.load())
         return;
+    // As in open(): a stream in place whose sink has not played it by the
+    // deadline is taken as it is.
+    if (output->streamReady()) {
+        output->startedPlaying();
+        return;
+    }
     // An attempt still waiting for the server's answer is given up here.
     output->tearDown();
+    output->m_backoff.attemptStarted();
     std::string error;
     if (!output->beginConnect(error)) {
         output->failed(error);
@@ -266,9 +293,11 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     if (stream != output->m_stream)
         return;
     const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_READY)
-        output->connected();
-    else if (!PA_STREAM_IS_GOOD(state))
+    if (state == PA_STREAM_READY) {
+        // In place; connected once its sink takes audio from it (onWritable).
+        if (output->m_startRequests > 1)
+            output->startedPlaying();
+    } else if (!PA_STREAM_IS_GOOD(state))
         output->failed(reasonOf(output->m_context));
 }
 
@@ -278,7 +307,7 @@ void PulseOutput::reconnectNow()
         return;
     pa_threaded_mainloop_lock(m_mainloop);
     if (m_opened && !m_connected.load()) {
-        m_retryWait = m_settings.reconnectSeconds;
+        m_backoff.reset();
         scheduleRetry(0);
     }
     pa_threaded_mainloop_unlock(m_mainloop);
@@ -345,6 +374,15 @@ void PulseOutput::onWritable(pa_stream* stream, size_t bytes, void* self)
     if (stream != output->m_stream)
         return;
     output->prepareThread();
+    if (output->m_starting) {
+        // The first request fills the buffer before anything plays; the next
+        // comes once the sink takes audio from the stream.
+        if (++output->m_startRequests < 2 || !output->streamReady()) {
+            output->writeSilence(bytes);
+            return;
+        }
+        output->startedPlaying();
+    }
     if (output->m_resting.load())
         return;
     output->render(bytes);
@@ -375,6 +413,27 @@ void PulseOutput::prepareThread()
         sched_param parameter{};
         parameter.sched_priority = m_settings.realtimePriority;
         sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
+    }
+}
+
+// Silence without the synthesiser, not counted towards resting.
+void PulseOutput::writeSilence(size_t bytes)
+{
+    while (bytes >= kFrameBytes) {
+        void* data = nullptr;
+        size_t size = bytes;
+        if (pa_stream_begin_write(m_stream, &data, &size) < 0 || !data)
+            return;
+        size = std::min(size, bytes) / kFrameBytes * kFrameBytes;
+        if (size == 0) {
+            pa_stream_cancel_write(m_stream);
+            return;
+        }
+        std::memset(data, 0, size);
+        if (pa_stream_write(m_stream, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return;
+        m_framesWritten.fetch_add(size / kFrameBytes, std::memory_order_relaxed);
+        bytes -= size;
     }
 }
 

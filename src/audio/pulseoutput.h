@@ -2,6 +2,8 @@
 // PulseAudio service), rendering as the server asks (PulseOutput).
 #pragma once
 
+#include "audio/reconnectbackoff.h"
+
 #include <fluidsynth.h>
 #include <pulse/mainloop-api.h>
 
@@ -37,9 +39,20 @@ namespace zembrak {
 // are held by the engine (WakeQueue) until it renders again, so that the
 // first request does not start them all at one sample.
 //
+// A sink that has just woken, or has run with nobody asking for a short
+// latency, may hold seconds of audio it rendered before the stream came (a
+// null sink renders up to 2 s ahead) and does not take them back for a
+// stream that asks for less: whatever the stream plays waits behind them. So
+// the stream counts as in place only once the sink takes audio from it (the
+// server asks for more than its first fill): open() waits for that, within
+// connectSeconds, so that the first note is heard as soon as any other; and
+// until then the server's requests are answered with silence, without the
+// synthesiser.
+//
 // If the server goes away (or the stream fails), the output says so through
 // Settings::onConnectionChange and tries again by itself, with waits growing
-// from reconnectSeconds to reconnectMaxSeconds, until one answers.
+// from reconnectSeconds to reconnectMaxSeconds, one step per failed attempt
+// (ReconnectBackoff), until one answers.
 //
 // Nothing in the render path takes a lock that another thread of the program
 // holds: the synthesiser's messages reach it through FluidSynth's own queue,
@@ -58,7 +71,7 @@ public:
         // awake. 0: always renders.
         double restAfterSeconds = 0.5;
         // The longest open(), or an attempt to connect again, waits for a
-        // server to answer.
+        // server to answer and its sink to take the stream.
         double connectSeconds = 5;
         // After the server went away: the first wait before trying again, and
         // the longest it grows to.
@@ -90,7 +103,7 @@ public:
     void setAwake(bool awake);
     // Resting: the stream corked, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
-    // The stream is in place on a server that answers.
+    // The stream is in place on a server that answers, and its sink plays it.
     bool isConnected() const { return m_connected.load(); }
     // Tries the server again at once if the connection is lost. Never waits.
     void reconnectNow();
@@ -108,6 +121,8 @@ private:
     bool createStream(std::string& error);
     void tearDown();
     void connected();
+    bool streamReady() const;
+    void startedPlaying();
     void failed(std::string reason);
     void scheduleRetry(double seconds);
     void resume();
@@ -122,6 +137,7 @@ private:
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
     void prepareThread();
     void render(size_t bytes);
+    void writeSilence(size_t bytes);
 
     fluid_synth_t* m_synth;
     Settings m_settings;
@@ -134,7 +150,10 @@ private:
     // Written by wake() and the like, read by the output's thread.
     int m_wakeFd = -1;
     pa_io_event* m_wakeEvent = nullptr;
-    double m_retryWait = 0;
+    ReconnectBackoff m_backoff;
+    // The stream made is not played yet: the server's requests so far.
+    bool m_starting = false;
+    int m_startRequests = 0;
     bool m_opened = false;     // open() has returned it: losses are retried
     bool m_failed = false;     // during open(): the attempt failed
     bool m_timedOut = false;   // during open(): the server did not answer in time

@@ -284,6 +284,63 @@ TEST(AwakeOutput, TwoThreadsPlayingThroughWakes)
     EXPECT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "something held sounds on";
 }
 
+
+// The server stopped, and each attempt after that meets a server that hangs
+// up at once: the attempts come 0.25, 0.5, 1 and 2 s apart, one step of the
+// waits per loss and per failed attempt, though the connection and the
+// stream each tell of the loss. Back after that, the next loss waits the
+// first wait again. The waits are timers: a busy machine makes them late
+// (up to 0.2 s allowed), never early.
+template <class Server>
+void expectOneWaitPerFailure(const char* driver, std::string (*socketOf)(const Server&))
+{
+    using std::chrono::steady_clock;
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    FluidSynthEngine engine(configFor(driver));
+    ASSERT_TRUE(engine.start()) << engine.error();
+
+    const std::vector<double> firstLoss{0.25, 0.5, 1, 2}, afterAReturn{0.25};
+    for (const auto* expected : {&firstLoss, &afterAReturn}) {
+        server.stop();
+        auto last = steady_clock::now();
+        std::vector<double> waits;
+        {
+            const test::SilentListener listener(socketOf(server));
+            ASSERT_TRUE(listener.listening());
+            while (waits.size() < expected->size()) {
+                ASSERT_TRUE(listener.hangUpOnNext(5s)) << "no attempt after " << waits.size() << " waits";
+                const auto now = steady_clock::now();
+                waits.push_back(std::chrono::duration<double>(now - last).count());
+                last = now;
+            }
+            listener.leavePath();
+        }
+        for (std::size_t i = 0; i < waits.size(); ++i) {
+            EXPECT_GT(waits[i], (*expected)[i] * 0.6) << "wait " << i + 1;
+            EXPECT_LT(waits[i], (*expected)[i] + 0.2) << "wait " << i + 1;
+        }
+        if (const std::string whyNot = server.start(); !whyNot.empty())
+            GTEST_SKIP() << "The server did not start again: " << whyNot;
+        ASSERT_TRUE(within(8s, [&] { return engine.outputConnected(); })) << "not back";
+    }
+}
+
+TEST(AwakeOutput, OneWaitStepPerFailedAttempt)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectOneWaitPerFailure<test::PulseServer>(
+            "pulseaudio", [](const test::PulseServer& server) { return server.socket(); });
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectOneWaitPerFailure<test::PipeWirePeer>(
+            "pipewire", [](const test::PipeWirePeer& peer) { return peer.runtimeDir() + "/pipewire-0"; });
+    }
+}
+
 TEST(AwakeOutput, AttemptThatGetsNoAnswerIsGivenUp)
 {
     {
@@ -319,6 +376,31 @@ TEST(AwakeOutput, BackAfterAServerRestart)
     {
         SCOPED_TRACE("PipeWire");
         expectBackAfterARestart<test::PipeWirePeer>("pipewire");
+    }
+}
+
+// A note played the moment the output has opened is heard as soon as any
+// later one: on PulseAudio (whose null sink, woken or idle, holds up to 2 s it
+// rendered before the stream came), on PipeWire, and through PipeWire's
+// PulseAudio service.
+TEST(AwakeOutput, FirstNoteAfterOpeningIsInTime)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        test::PulseServer server;
+        if (const std::string whyNot = server.start(); !whyNot.empty())
+            GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+        test::expectFirstNoteAfterOpeningInTime(
+            configFor("pulseaudio"), [&] { return server.startRecording(); }, [&] { return server.recorded(); });
+    }
+    for (const char* driver : {"pipewire", "pulseaudio"}) {
+        SCOPED_TRACE(std::string("PipeWire, ") + driver);
+        test::PipeWirePeer peer;
+        if (const std::string whyNot = peer.start(); !whyNot.empty())
+            GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+        const test::ScopedEnvironmentVariable pulseService("PULSE_SERVER", "unix:" + peer.pulseSocket());
+        test::expectFirstNoteAfterOpeningInTime(
+            configFor(driver), [&] { return peer.startRecording(); }, [&] { return peer.recorded(); });
     }
 }
 

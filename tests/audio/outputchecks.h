@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +24,8 @@
 namespace zembrak::test {
 
 // A server that takes connections at a socket path and never answers: the
-// connections wait in its backlog, never accepted.
+// connections wait in its backlog, never accepted, unless it hangs up on
+// them.
 class SilentListener {
 public:
     explicit SilentListener(const std::string& path) : m_path(path)
@@ -53,6 +55,18 @@ public:
     {
         pollfd fd{m_fd, POLLIN, 0};
         return ::poll(&fd, 1, static_cast<int>(timeout.count())) == 1;
+    }
+    // Waits for a client, takes its connection and closes it at once: the
+    // client meets a server that hangs up. False when none came in time.
+    bool hangUpOnNext(std::chrono::milliseconds timeout) const
+    {
+        if (!connectedTo(timeout))
+            return false;
+        const int client = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            return false;
+        ::close(client);
+        return true;
     }
     // Gives the path up for a real server, the connections staying unanswered.
     void leavePath() const { ::unlink(m_path.c_str()); }
@@ -147,6 +161,65 @@ inline void expectRestsAndWakesForANote(FluidSynthEngine::Config config,
     // pieces, would not last as long.
     EXPECT_GT(std::distance(first, last.base()), 48000 * 55 / 100);
     EXPECT_NEAR(heardPitch(samples), 440.0, 11.0);
+}
+
+// Where each note starts in a recording of short, separate sounds: the first
+// loud sample after at least 50 ms without one (48 kHz).
+inline std::vector<std::size_t> onsets(const std::vector<float>& samples)
+{
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (!loud(samples[i]))
+            continue;
+        const std::size_t from = i >= 48000 / 20 ? i - 48000 / 20 : 0;
+        if (std::none_of(samples.begin() + std::ptrdiff_t(from), samples.begin() + std::ptrdiff_t(i), loud))
+            found.push_back(i);
+    }
+    return found;
+}
+
+// A note sent the moment the output has opened is heard as soon after it is
+// sent as a note sent later: two short knocks sent 2.5 s apart are heard
+// 2.5 s apart. Nothing keeps the sink at a short latency before the output
+// opens: its recording starts together with the output. `startRecording`
+// answers an empty text or why not; `recorded` stops the recording and
+// answers it.
+inline void expectFirstNoteAfterOpeningInTime(FluidSynthEngine::Config config,
+                                              const std::function<std::string()>& startRecording,
+                                              const std::function<std::vector<float>()>& recorded)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    config.room = Room::Off;  // no reverb tail between the knocks
+    FluidSynthEngine engine(config);
+    auto recording = std::async(std::launch::async, startRecording);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    // Claves on the drum channel: a sound that starts at once and ends soon.
+    const auto knock = [&] {
+        engine.send({{0x99, 75, 127}, 3});
+        const auto sent = Clock::now();
+        std::this_thread::sleep_for(50ms);
+        engine.send({{0x89, 75, 0}, 3});
+        return sent;
+    };
+    const auto first = knock();
+    std::this_thread::sleep_until(first + 2500ms);
+    const auto second = knock();
+    std::this_thread::sleep_for(700ms);
+    if (const std::string whyNot = recording.get(); !whyNot.empty())
+        GTEST_SKIP() << "The sink cannot be recorded: " << whyNot;
+    const std::vector<float> samples = recorded();
+
+    const std::vector<std::size_t> heard = onsets(samples);
+    ASSERT_EQ(heard.size(), 2u) << "expected two knocks in " << samples.size() << " samples";
+    const double sentApart = std::chrono::duration<double>(second - first).count();
+    const double heardApart = double(heard[1] - heard[0]) / 48000;
+    // Each note waits for the next render and the buffer, tens of
+    // milliseconds at most. A first note held up behind what the sink held
+    // before the stream came (up to 2 s) would be heard less than 2.5 s
+    // before the second.
+    EXPECT_NEAR(heardApart, sentApart, 0.15) << "the first note was heard " << (sentApart - heardApart) * 1000
+                                            << " ms later than the second";
 }
 
 } // namespace zembrak::test
