@@ -493,7 +493,9 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
     // A resting output (on a server that answers) renders again only some
     // time after the wake: held until it does, the message keeps its place
     // in time (WakeQueue).
-    if (m_wakes && m_wakes->hold(message, outputResting() && outputConnected())) {
+    // A PulseAudio stream just made waits likewise for its sink to take it.
+    const bool notRendering = outputResting() || (m_pulse && m_pulse->isStarting());
+    if (m_wakes && m_wakes->hold(message, notRendering && outputConnected())) {
         wakeOutput();
         return;
     }

@@ -107,8 +107,9 @@ public:
         // from its rest are held until it renders again, then played with
         // the spacing they came with (WakeQueue). If it has not rendered
         // this long after the wake, they are played at once. Longer than a
-        // Bluetooth headset takes to wake.
-        double wakeDeadlineSeconds = 2;
+        // Bluetooth headset takes to wake, and than a PulseAudio sink's
+        // backlog a new stream waits behind (2 s).
+        double wakeDeadlineSeconds = 3;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
         // period-size as its buffer: 2 x 8 ms.

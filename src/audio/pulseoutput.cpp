@@ -85,10 +85,6 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
             pa_threaded_mainloop_wait(output->m_mainloop);
         if (timer)
             output->m_api->time_free(timer);
-        // The stream is in place but its sink has not taken audio from it in
-        // all that time (suspended by hand, say): waiting longer gains nothing.
-        if (!output->m_connected.load() && !output->m_failed && output->streamReady())
-            output->startedPlaying();
         ok = output->m_connected.load();
         if (!ok)
             error = output->m_failed ? output->m_error : "PulseAudio: the server did not answer in time";
@@ -165,7 +161,7 @@ bool PulseOutput::createStream(std::string& error)
     attributes.fragsize = static_cast<std::uint32_t>(-1);
     // A fresh stream plays: whether it may rest is decided as it renders.
     m_resting.store(false);
-    m_starting = true;
+    m_starting.store(true);
     m_startRequests = 0;
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
         error = reasonOf(m_context);
@@ -202,8 +198,7 @@ bool PulseOutput::streamReady() const
 // after the buffer, and no longer behind what the sink held before.
 void PulseOutput::startedPlaying()
 {
-    m_starting = false;
-    connected();
+    m_starting.store(false);
 }
 
 void PulseOutput::connected()
@@ -245,12 +240,6 @@ void PulseOutput::onRetry(pa_mainloop_api*, pa_time_event* event, const timeval*
     output->m_api->time_restart(event, nullptr);  // once: failures schedule the next
     if (output->m_connected.load())
         return;
-    // As in open(): a stream in place whose sink has not played it by the
-    // deadline is taken as it is.
-    if (output->streamReady()) {
-        output->startedPlaying();
-        return;
-    }
     // An attempt still waiting for the server's answer is given up here.
     output->tearDown();
     output->m_backoff.attemptStarted();
@@ -293,11 +282,9 @@ void PulseOutput::onStreamState(pa_stream* stream, void* self)
     if (stream != output->m_stream)
         return;
     const pa_stream_state_t state = pa_stream_get_state(stream);
-    if (state == PA_STREAM_READY) {
-        // In place; connected once its sink takes audio from it (onWritable).
-        if (output->m_startRequests > 1)
-            output->startedPlaying();
-    } else if (!PA_STREAM_IS_GOOD(state))
+    if (state == PA_STREAM_READY)
+        output->connected();
+    else if (!PA_STREAM_IS_GOOD(state))
         output->failed(reasonOf(output->m_context));
 }
 
@@ -374,7 +361,7 @@ void PulseOutput::onWritable(pa_stream* stream, size_t bytes, void* self)
     if (stream != output->m_stream)
         return;
     output->prepareThread();
-    if (output->m_starting) {
+    if (output->m_starting.load()) {
         // The first request fills the buffer before anything plays; the next
         // comes once the sink takes audio from the stream.
         if (++output->m_startRequests < 2 || !output->streamReady()) {

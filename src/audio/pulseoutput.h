@@ -42,12 +42,14 @@ namespace zembrak {
 // A sink that has just woken, or has run with nobody asking for a short
 // latency, may hold seconds of audio it rendered before the stream came (a
 // null sink renders up to 2 s ahead) and does not take them back for a
-// stream that asks for less: whatever the stream plays waits behind them. So
-// the stream counts as in place only once the sink takes audio from it (the
-// server asks for more than its first fill): open() waits for that, within
-// connectSeconds, so that the first note is heard as soon as any other; and
-// until then the server's requests are answered with silence, without the
-// synthesiser.
+// stream that asks for less: whatever the stream plays waits behind them, and
+// the server asks for nothing more until they are played. So until the sink
+// takes audio from the stream (the server asks for more than its first fill)
+// the output is starting (isStarting()): the requests are answered with
+// silence, without the synthesiser, and the engine holds the messages that
+// come meanwhile, as in a wake, so that they keep their spacing instead of
+// all starting in the first render. open() does not wait for it: the window
+// does not freeze behind a sink's backlog.
 //
 // If the server goes away (or the stream fails), the output says so through
 // Settings::onConnectionChange and tries again by itself, with waits growing
@@ -71,7 +73,7 @@ public:
         // awake. 0: always renders.
         double restAfterSeconds = 0.5;
         // The longest open(), or an attempt to connect again, waits for a
-        // server to answer and its sink to take the stream.
+        // server to answer.
         double connectSeconds = 5;
         // After the server went away: the first wait before trying again, and
         // the longest it grows to.
@@ -103,8 +105,11 @@ public:
     void setAwake(bool awake);
     // Resting: the stream corked, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
-    // The stream is in place on a server that answers, and its sink plays it.
+    // The stream is in place on a server that answers.
     bool isConnected() const { return m_connected.load(); }
+    // The stream is in place but its sink has not taken audio from it yet
+    // (it plays what it held before); nothing is rendered meanwhile.
+    bool isStarting() const { return m_starting.load(); }
     // Tries the server again at once if the connection is lost. Never waits.
     void reconnectNow();
 
@@ -152,7 +157,7 @@ private:
     pa_io_event* m_wakeEvent = nullptr;
     ReconnectBackoff m_backoff;
     // The stream made is not played yet: the server's requests so far.
-    bool m_starting = false;
+    std::atomic<bool> m_starting{false};
     int m_startRequests = 0;
     bool m_opened = false;     // open() has returned it: losses are retried
     bool m_failed = false;     // during open(): the attempt failed

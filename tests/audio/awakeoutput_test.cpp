@@ -379,18 +379,18 @@ TEST(AwakeOutput, BackAfterAServerRestart)
     }
 }
 
-// A note played the moment the output has opened is heard as soon as any
-// later one: on PulseAudio (whose null sink, woken or idle, holds up to 2 s it
-// rendered before the stream came), on PipeWire, and through PipeWire's
-// PulseAudio service.
-TEST(AwakeOutput, FirstNoteAfterOpeningIsInTime)
+// A run played the moment the output has opened keeps its spacing: on
+// PulseAudio (whose null sink, woken or idle, holds up to 2 s it rendered
+// before the stream came), on PipeWire, and through PipeWire's PulseAudio
+// service.
+TEST(AwakeOutput, RunPlayedAsTheOutputOpensKeepsItsSpacing)
 {
     {
         SCOPED_TRACE("PulseAudio");
         test::PulseServer server;
         if (const std::string whyNot = server.start(); !whyNot.empty())
             GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
-        test::expectFirstNoteAfterOpeningInTime(
+        test::expectRunAfterOpeningKeepsItsSpacing(
             configFor("pulseaudio"), [&] { return server.startRecording(); }, [&] { return server.recorded(); });
     }
     for (const char* driver : {"pipewire", "pulseaudio"}) {
@@ -399,7 +399,7 @@ TEST(AwakeOutput, FirstNoteAfterOpeningIsInTime)
         if (const std::string whyNot = peer.start(); !whyNot.empty())
             GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
         const test::ScopedEnvironmentVariable pulseService("PULSE_SERVER", "unix:" + peer.pulseSocket());
-        test::expectFirstNoteAfterOpeningInTime(
+        test::expectRunAfterOpeningKeepsItsSpacing(
             configFor(driver), [&] { return peer.startRecording(); }, [&] { return peer.recorded(); });
     }
 }

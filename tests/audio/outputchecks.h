@@ -178,15 +178,19 @@ inline std::vector<std::size_t> onsets(const std::vector<float>& samples)
     return found;
 }
 
-// A note sent the moment the output has opened is heard as soon after it is
-// sent as a note sent later: two short knocks sent 2.5 s apart are heard
-// 2.5 s apart. Nothing keeps the sink at a short latency before the output
-// opens: its recording starts together with the output. `startRecording`
-// answers an empty text or why not; `recorded` stops the recording and
-// answers it.
-inline void expectFirstNoteAfterOpeningInTime(FluidSynthEngine::Config config,
-                                              const std::function<std::string()>& startRecording,
-                                              const std::function<std::vector<float>()>& recorded)
+// A run played the moment the output has opened keeps its spacing: three
+// short knocks sent 0.4 s apart are heard 0.4 s apart, and one sent 2.5 s
+// after the first is heard as far after it as it was sent, or sooner (the
+// first ones may wait for the sink: a PulseAudio sink woken or idle plays
+// up to 2 s it rendered before the stream came, and asks for nothing more
+// until then). Before, the first knock went into the stream's first fill and
+// the others all started in the server's next request, as one. Nothing keeps
+// the sink at a short latency before the output opens: its recording starts
+// together with the output. `startRecording` answers an empty text or why
+// not; `recorded` stops the recording and answers it.
+inline void expectRunAfterOpeningKeepsItsSpacing(FluidSynthEngine::Config config,
+                                                 const std::function<std::string()>& startRecording,
+                                                 const std::function<std::vector<float>()>& recorded)
 {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
@@ -194,6 +198,7 @@ inline void expectFirstNoteAfterOpeningInTime(FluidSynthEngine::Config config,
     FluidSynthEngine engine(config);
     auto recording = std::async(std::launch::async, startRecording);
     ASSERT_TRUE(engine.start()) << engine.error();
+    const auto opened = Clock::now();
     // Claves on the drum channel: a sound that starts at once and ends soon.
     const auto knock = [&] {
         engine.send({{0x99, 75, 127}, 3});
@@ -202,24 +207,35 @@ inline void expectFirstNoteAfterOpeningInTime(FluidSynthEngine::Config config,
         engine.send({{0x89, 75, 0}, 3});
         return sent;
     };
-    const auto first = knock();
-    std::this_thread::sleep_until(first + 2500ms);
-    const auto second = knock();
-    std::this_thread::sleep_for(700ms);
+    std::vector<Clock::time_point> sent;
+    for (auto at : {0ms, 400ms, 800ms, 2500ms}) {
+        std::this_thread::sleep_until(opened + at);
+        sent.push_back(knock());
+    }
+    // The recording comes out of the sink as late as the stream does: long
+    // enough for a sink that started 2 s behind.
+    std::this_thread::sleep_for(2700ms);
     if (const std::string whyNot = recording.get(); !whyNot.empty())
         GTEST_SKIP() << "The sink cannot be recorded: " << whyNot;
     const std::vector<float> samples = recorded();
 
     const std::vector<std::size_t> heard = onsets(samples);
-    ASSERT_EQ(heard.size(), 2u) << "expected two knocks in " << samples.size() << " samples";
-    const double sentApart = std::chrono::duration<double>(second - first).count();
-    const double heardApart = double(heard[1] - heard[0]) / 48000;
-    // Each note waits for the next render and the buffer, tens of
-    // milliseconds at most. A first note held up behind what the sink held
-    // before the stream came (up to 2 s) would be heard less than 2.5 s
-    // before the second.
-    EXPECT_NEAR(heardApart, sentApart, 0.15) << "the first note was heard " << (sentApart - heardApart) * 1000
-                                            << " ms later than the second";
+    std::string shown;
+    for (std::size_t at : heard)
+        shown += " " + std::to_string(at * 1000 / 48000);
+    ASSERT_EQ(heard.size(), 4u) << "expected four knocks in " << samples.size() << " samples, heard at (ms)" << shown;
+    const auto apart = [&](std::size_t i) {
+        return std::pair{std::chrono::duration<double>(sent[i] - sent[i - 1]).count(),
+                         double(heard[i] - heard[i - 1]) / 48000};
+    };
+    // Each note waits for the next render, a few milliseconds either way.
+    for (std::size_t i : {1u, 2u}) {
+        const auto [sentApart, heardApart] = apart(i);
+        EXPECT_NEAR(heardApart, sentApart, 0.03) << "knock " << i << " was heard " << heardApart * 1000
+                                                << " ms after the one before, sent " << sentApart * 1000 << " ms after it";
+    }
+    const auto [sentApart, heardApart] = apart(3);
+    EXPECT_LE(heardApart, sentApart + 0.03) << "the last knock came later than the ones played at the start";
 }
 
 } // namespace zembrak::test
