@@ -490,6 +490,12 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
         if (kind == 0x90 && message.data2() > 0 && !outputConnected())
             return;
     }
+    // Nothing to keep in time (and 0xFD is what a held allNotesOff() looks
+    // like): the other system messages mean nothing to a synthesiser.
+    if (message.status() >= 0xF0 && message.status() != 0xFF) {
+        play(message);
+        return;
+    }
     // A resting output (on a server that answers) renders again only some
     // time after the wake: held until it does, the message keeps its place
     // in time (WakeQueue).

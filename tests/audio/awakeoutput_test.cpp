@@ -367,6 +367,35 @@ TEST(AwakeOutput, SinkFollowsTheWindow)
     }
 }
 
+bool aNoteIsOn(fluid_synth_t* synth)
+{
+    fluid_voice_t* voices[64] = {};
+    fluid_synth_get_voicelist(synth, voices, 64, -1);
+    return std::any_of(std::begin(voices), std::end(voices),
+                       [](fluid_voice_t* voice) { return voice && fluid_voice_is_on(voice); });
+}
+
+// A system message that means nothing to a synthesiser (0xFD, undefined),
+// coming from a MIDI input while the output wakes, leaves the note before it
+// sounding, as it does on an output awake.
+TEST(AwakeOutput, MeaninglessSystemMessageInAWakeReleasesNothing)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor("pulseaudio");
+    config.awake = {0.3, 0.3};
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested";
+
+    server.pause(true);
+    engine.send({{0x90, 60, 100}, 3});
+    engine.send({{0xFD, 0, 0}, 1});
+    server.pause(false);
+    EXPECT_TRUE(within(3s, [&] { return aNoteIsOn(engine.synth()); })) << "the note was released";
+}
+
 TEST(AwakeOutput, BackAfterAServerRestart)
 {
     {
