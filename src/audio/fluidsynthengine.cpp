@@ -162,9 +162,9 @@ FluidSynthEngine::FluidSynthEngine(Config config)
 
 FluidSynthEngine::~FluidSynthEngine()
 {
+    stopAttention();
     // What is still held from a wake is dropped with the output.
     m_wakes.reset();
-    stopAttention();
     // The outputs' threads render from the synth: stop them first.
     m_pipewire.reset();
     m_pulse.reset();
@@ -423,8 +423,8 @@ bool FluidSynthEngine::openAudioDriver()
                 m_pipewireStarted = true;
                 m_pipewire->keepRendering(m_keepRendering);
                 m_driverName = name;
+                startWakes();  // before the attention thread, which reads it
                 startAttention();
-                startWakes();
                 return true;
             }
             m_pipewire.reset();
@@ -445,8 +445,8 @@ bool FluidSynthEngine::openAudioDriver()
             if (m_pulse) {
                 m_pulse->keepRendering(m_keepRendering);
                 m_driverName = name;
+                startWakes();  // before the attention thread, which reads it
                 startAttention();
-                startWakes();
                 return true;
             }
             reasons.push_back(reason);
@@ -725,8 +725,11 @@ void FluidSynthEngine::attend()
                 m_newsListener();
             if (!connected) {
                 // Held notes would sound on when the server is back, and the
-                // note-offs may be lost meanwhile: silence them now.
+                // note-offs may be lost meanwhile: silence them now. Notes
+                // held in a wake would start on the return, late: dropped.
                 lock.unlock();
+                if (m_wakes)
+                    m_wakes->dropNotes();
                 fluid_synth_all_sounds_off(m_synth, -1);
                 lock.lock();
             }

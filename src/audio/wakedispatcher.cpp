@@ -49,6 +49,12 @@ bool WakeDispatcher::holdInstead(const ShortMessageBytes& message, bool notesOnl
     return true;
 }
 
+void WakeDispatcher::dropNotes()
+{
+    const std::lock_guard lock(m_mutex);
+    m_unplayed.fetch_sub(m_queue.dropNotes());
+}
+
 void WakeDispatcher::stop()
 {
     {

@@ -49,6 +49,9 @@ public:
     // `message` after what is being played. Answers false, dropping
     // nothing, when nothing is held: the caller acts at once.
     bool holdInstead(const ShortMessageBytes& message, bool notesOnly);
+    // Drops the held note-ons and note-offs (the server went away: what was
+    // played before is silenced, and a note held would start on its return).
+    void dropNotes();
     // Messages held or being played.
     std::size_t unplayed() const { return m_unplayed.load(); }
     // Messages held by hold() so far.

@@ -367,6 +367,34 @@ TEST(AwakeOutput, SinkFollowsTheWindow)
     }
 }
 
+// A note played onto a resting output whose server stops before the output
+// renders again: it goes with the server, as a note sounding then does, and
+// is not played once the server is back, seconds late.
+TEST(AwakeOutput, NoteHeldWhenTheServerStopsIsNotPlayedOnItsReturn)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor("pulseaudio");
+    config.awake = {0.3, 0.3};
+    config.wakeDeadlineSeconds = 30;  // any return before the deadline shows it
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested";
+
+    server.pause(true);
+    engine.send({{0x90, 60, 100}, 3});  // a piano note, held: it sounds for seconds
+    ASSERT_EQ(engine.messagesHeldInWakes(), 1u);
+    server.stop();
+    ASSERT_TRUE(within(5s, [&] { return !engine.outputConnected(); })) << "the loss went unseen";
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "The server did not start again: " << whyNot;
+    ASSERT_TRUE(within(10s, [&] { return engine.outputConnected(); })) << "not back";
+    // A fresh null sink may take up to 2 s to ask the stream for audio.
+    EXPECT_FALSE(within(3s, [&] { return fluid_synth_get_active_voice_count(engine.synth()) > 0; }))
+        << "the note held before the loss sounds after the return";
+}
+
 bool aNoteIsOn(fluid_synth_t* synth)
 {
     fluid_voice_t* voices[64] = {};
