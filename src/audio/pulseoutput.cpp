@@ -196,17 +196,26 @@ bool PulseOutput::streamReady() const
 
 // The sink takes audio from the stream: what is rendered from now on is heard
 // after the buffer, and no longer behind what the sink held before.
+// A return is told here: what a song's player started in the synthesiser
+// until now would all start in this first render; the engine silences it.
 void PulseOutput::startedPlaying()
 {
     m_starting.store(false);
+    if (m_returnUntold && m_settings.onConnectionChange)
+        m_settings.onConnectionChange(true);
+    m_returnUntold = false;
 }
 
 void PulseOutput::connected()
 {
     const bool was = m_connected.exchange(true);
     m_backoff.reset();
-    if (m_opened && !was && m_settings.onConnectionChange)
-        m_settings.onConnectionChange(true);
+    if (m_opened && !was) {
+        if (m_starting.load())
+            m_returnUntold = true;
+        else if (m_settings.onConnectionChange)
+            m_settings.onConnectionChange(true);
+    }
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
 
@@ -214,6 +223,7 @@ void PulseOutput::failed(std::string reason)
 {
     m_error = std::move(reason);
     m_failed = true;
+    m_returnUntold = false;
     const bool was = m_connected.exchange(false);
     if (m_opened) {
         if (was && m_settings.onConnectionChange)

@@ -81,8 +81,9 @@ public:
         double reconnectMaxSeconds = 2;
         std::string name = "Zembrak";
         // Called in the output's thread when the connection is lost (false)
-        // or is back after a loss (true); on a return, before the first
-        // render. It must not block.
+        // or is back after a loss (true); on a return, once the sink takes
+        // audio from the new stream, before the first render. It must not
+        // block.
         std::function<void(bool connected)> onConnectionChange;
     };
 
@@ -159,6 +160,7 @@ private:
     // The stream made is not played yet: the server's requests so far.
     std::atomic<bool> m_starting{false};
     int m_startRequests = 0;
+    bool m_returnUntold = false;  // back on a stream still starting: told as it plays
     bool m_opened = false;     // open() has returned it: losses are retried
     bool m_failed = false;     // during open(): the attempt failed
     bool m_timedOut = false;   // during open(): the server did not answer in time

@@ -424,6 +424,30 @@ TEST(AwakeOutput, MeaninglessSystemMessageInAWakeReleasesNothing)
     EXPECT_TRUE(within(3s, [&] { return aNoteIsOn(engine.synth()); })) << "the note was released";
 }
 
+// A song's player plays into the synthesiser itself, past the engine's
+// checks, and goes on while the server is gone. Back, a PulseAudio server's
+// sink may take seconds to take audio from the new stream (a null sink holds
+// up to 2 s it rendered before): what the player started until then would
+// all start in the first render. Silenced when the stream starts playing,
+// as on the return itself.
+TEST(AwakeOutput, SongNotesStartedBeforeTheReturningStreamPlaysAreSilenced)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine engine(configFor("pulseaudio"));
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.keepRendering(true);
+    server.stop();
+    ASSERT_TRUE(within(5s, [&] { return !engine.outputConnected(); })) << "the loss went unseen";
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "The server did not start again: " << whyNot;
+    ASSERT_TRUE(within(10s, [&] { return engine.outputConnected(); })) << "not back";
+    fluid_synth_noteon(engine.synth(), 0, 60, 100);  // as the player does
+    std::this_thread::sleep_for(3s);
+    EXPECT_FALSE(aNoteIsOn(engine.synth())) << "started while the stream was not playing yet";
+}
+
 TEST(AwakeOutput, BackAfterAServerRestart)
 {
     {
