@@ -478,6 +478,14 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
 {
     if (!m_synth || m_soundFontId < 0)
         return;
+    // A resting output (on a server that answers) renders again only some
+    // time after the wake: held until it does, the message keeps its place
+    // in time (WakeQueue).
+    // A PulseAudio stream just made waits likewise for its sink to take it.
+    // Read before the note is told to the attention thread, whose wake would
+    // otherwise make the output look awake before it renders, and the note
+    // go to the synthesiser at once.
+    const bool notRendering = outputResting() || (m_pulse && m_pulse->isStarting());
     const int kind = message.status() & 0xF0;
     if (kind == 0x80 || kind == 0x90) {
         {
@@ -496,11 +504,6 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
         play(message);
         return;
     }
-    // A resting output (on a server that answers) renders again only some
-    // time after the wake: held until it does, the message keeps its place
-    // in time (WakeQueue).
-    // A PulseAudio stream just made waits likewise for its sink to take it.
-    const bool notRendering = outputResting() || (m_pulse && m_pulse->isStarting());
     if (m_wakes && m_wakes->hold(message, notRendering && outputConnected())) {
         wakeOutput();
         return;

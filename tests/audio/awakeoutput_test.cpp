@@ -448,6 +448,29 @@ TEST(AwakeOutput, SongNotesStartedBeforeTheReturningStreamPlaysAreSilenced)
     EXPECT_FALSE(aNoteIsOn(engine.synth())) << "started while the stream was not playing yet";
 }
 
+// The first note onto a resting output is held, though it tells the
+// attention thread to wake the output (which makes it look awake at once).
+// A race: the rounds give it the chance to show.
+TEST(AwakeOutput, FirstNoteOntoARestingOutputIsHeld)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor("pulseaudio");
+    config.room = Room::Off;
+    config.restAfterSeconds = 0.05;
+    config.awake = {0.05, 0.05};
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    for (int round = 0; round < 30; ++round) {
+        ASSERT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "round " << round;
+        const std::uint64_t before = engine.messagesHeldInWakes();
+        engine.send({{0x99, 76, 100}, 3});
+        EXPECT_EQ(engine.messagesHeldInWakes(), before + 1) << "round " << round;
+        engine.send({{0x89, 76, 0}, 3});
+    }
+}
+
 TEST(AwakeOutput, BackAfterAServerRestart)
 {
     {
