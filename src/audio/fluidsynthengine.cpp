@@ -485,7 +485,9 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
     // Read before the note is told to the attention thread, whose wake would
     // otherwise make the output look awake before it renders, and the note
     // go to the synthesiser at once.
-    const bool notRendering = outputResting() || (m_pulse && m_pulse->isStarting());
+    // Woken (by the window, say) but not rendered yet is no different.
+    const bool notRendering = outputResting() || (m_pipewireStarted && m_pipewire->isWaking()) ||
+                              (m_pulse && (m_pulse->isStarting() || m_pulse->isWaking()));
     const int kind = message.status() & 0xF0;
     if (kind == 0x80 || kind == 0x90) {
         {

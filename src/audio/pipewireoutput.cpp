@@ -485,6 +485,7 @@ void PipeWireOutput::wake()
     askShortCycle();
     if (!m_resting.load())
         return;
+    m_waking.store(true);
     if (m_resting.exchange(false))
         pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
 }
@@ -504,8 +505,11 @@ void PipeWireOutput::setAwake(bool awake)
     m_awake.store(awake);
     if (awake)
         expectNotes();
-    if (awake && m_resting.exchange(false))
-        pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
+    if (awake && m_resting.load()) {
+        m_waking.store(true);
+        if (m_resting.exchange(false))
+            pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
+    }
 }
 
 void PipeWireOutput::reconnectNow()
@@ -600,6 +604,8 @@ void PipeWireOutput::process()
     data.chunk->size = frames * kFrameBytes;
     pw_stream_queue_buffer(stream, buffer);
     m_framesWritten.fetch_add(frames, std::memory_order_relaxed);
+    if (!resting)
+        m_waking.store(false);
 
     if (resting || keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())
         return;

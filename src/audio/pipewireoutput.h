@@ -118,6 +118,8 @@ public:
     void expectNotes();
     // Resting: the stream inactive, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
+    // Told to play again after a rest, and not rendered since.
+    bool isWaking() const { return m_waking.load(); }
     // Tries the daemon again at once if the connection is lost. Never waits.
     void reconnectNow();
     // Frames handed to the graph, and of those the ones the synthesiser
@@ -196,6 +198,7 @@ private:
     // m_changes and m_awake again, so one of the two always sees the other.
     std::atomic<std::uint64_t> m_changes{0};
     std::atomic<bool> m_resting{false};
+    std::atomic<bool> m_waking{false};
     std::atomic<bool> m_keepRendering{false};
     std::atomic<bool> m_awake{true};
     std::atomic<std::uint64_t> m_framesWritten{0};

@@ -161,6 +161,7 @@ bool PulseOutput::createStream(std::string& error)
     attributes.fragsize = static_cast<std::uint32_t>(-1);
     // A fresh stream plays: whether it may rest is decided as it renders.
     m_resting.store(false);
+    m_waking.store(false);
     m_starting.store(true);
     m_startRequests = 0;
     if (pa_stream_connect_playback(m_stream, nullptr, &attributes, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
@@ -338,6 +339,7 @@ void PulseOutput::resume()
 {
     if (!m_resting.load() || m_wakeFd < 0)
         return;
+    m_waking.store(true);
     if (m_resting.exchange(false)) {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(m_wakeFd, &one, sizeof one);
@@ -470,6 +472,7 @@ void PulseOutput::render(size_t bytes)
         if (pa_stream_write(stream, data, static_cast<size_t>(frames) * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return;
         m_framesWritten.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
+        m_waking.store(false);
         bytes -= static_cast<size_t>(frames) * kFrameBytes;
     }
     if (keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())

@@ -106,6 +106,8 @@ public:
     void setAwake(bool awake);
     // Resting: the stream corked, nothing rendered until woken.
     bool isResting() const { return m_resting.load(); }
+    // Told to play again after a rest, and not rendered since.
+    bool isWaking() const { return m_waking.load(); }
     // The stream is in place on a server that answers.
     bool isConnected() const { return m_connected.load(); }
     // The stream is in place but its sink has not taken audio from it yet
@@ -173,6 +175,7 @@ private:
     // m_changes and m_awake again, so one of the two always sees the other.
     std::atomic<std::uint64_t> m_changes{0};
     std::atomic<bool> m_resting{false};
+    std::atomic<bool> m_waking{false};
     std::atomic<bool> m_awake{true};
     std::atomic<bool> m_keepRendering{false};
     std::atomic<bool> m_connected{false};

@@ -471,6 +471,41 @@ TEST(AwakeOutput, FirstNoteOntoARestingOutputIsHeld)
     }
 }
 
+// The window activated wakes a resting output; notes played before it
+// renders (the server held still, as a card slow to wake looks from here)
+// are held as in a wake the notes start, not all started in its first cycle.
+template <class Server>
+void expectNotesHeldWhileTheWindowWakesTheOutput(const char* driver)
+{
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor(driver);
+    config.awake = {0.3, 0.3};
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(within(10s, [&] { return engine.outputResting(); })) << "never rested";
+    server.pause(true);
+    engine.windowActive(true);
+    ASSERT_TRUE(within(2s, [&] { return !engine.outputResting(); })) << "not woken";
+    for (int i = 0; i < 3; ++i)
+        engine.send({{0x99, 76, 100}, 3});
+    EXPECT_EQ(engine.messagesHeldInWakes(), 3u);
+    server.pause(false);
+}
+
+TEST(AwakeOutput, NotesHeldWhileTheWindowWakesTheOutput)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectNotesHeldWhileTheWindowWakesTheOutput<test::PulseServer>("pulseaudio");
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectNotesHeldWhileTheWindowWakesTheOutput<test::PipeWirePeer>("pipewire");
+    }
+}
+
 TEST(AwakeOutput, BackAfterAServerRestart)
 {
     {
