@@ -77,6 +77,9 @@ struct PipeWireCallbacks {
             if (output->m_streamPending) {
                 output->m_streamPending = false;
                 output->useGraphRate(output->m_graphRate);
+                // Back only once it plays (see streamState): active, it
+                // rests again by itself after restAfterSeconds of silence.
+                output->m_resting.store(false);
                 std::string ignored;
                 if (!output->createStream(ignored)) {
                     output->dropConnection();
@@ -110,7 +113,14 @@ struct PipeWireCallbacks {
             output->m_streamError = std::string("PipeWire: ") + (error ? error : "the stream failed");
             output->connectionChanged(false);
             output->scheduleReconnect();
-        } else if (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_STREAMING) {
+        } else if (state == PW_STREAM_STATE_STREAMING ||
+                   (state == PW_STREAM_STATE_PAUSED && !output->m_synth.load())) {
+            // Opening, the stream is in place once the daemon has taken it.
+            // Coming back, only once the graph runs it: a daemon still
+            // starting takes the stream before its session manager can link
+            // it, and the session manager may fail it ("no node available")
+            // just before linking it after all. Told at PAUSED, that one
+            // restart would be told as two losses and two returns.
             output->connectionChanged(true);
         }
         pw_thread_loop_signal(output->m_loop, false);
@@ -314,7 +324,7 @@ bool PipeWireOutput::createStream(std::string& error)
     format.position[1] = SPA_AUDIO_CHANNEL_FR;
     const spa_pod* parameters[] = {spa_format_audio_raw_build(&builder, SPA_PARAM_EnumFormat, &format)};
 
-    // Resting when it went away, resting when it comes back: the next
+    // Made anew at the graph's rate while resting: resting still, the next
     // message makes it active.
     auto flags = static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS |
                                               PW_STREAM_FLAG_RT_PROCESS);
@@ -332,6 +342,7 @@ bool PipeWireOutput::createStream(std::string& error)
 void PipeWireOutput::dropConnection()
 {
     m_connected.store(false);
+    m_told.store(false);
     if (m_stream) {
         pw_stream_destroy(m_stream);
         m_stream = nullptr;
@@ -365,6 +376,9 @@ void PipeWireOutput::connectionChanged(bool connected)
         m_backoff.reset();
     if (was != connected && m_synth.load() && m_settings.onConnectionChange)
         m_settings.onConnectionChange(connected);
+    // The data thread may already run the stream; it renders the
+    // synthesiser only once the owner has heard of the return.
+    m_told.store(connected);
 }
 
 // In the loop thread: try the daemon again after a wait that doubles with
@@ -579,6 +593,8 @@ void PipeWireOutput::process()
     const double restAfterFrames = m_settings.restAfterSeconds * sampleRate;
     const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
     fluid_synth_t* synth = m_synth.load();
+    if (!m_told.load(std::memory_order_acquire))
+        synth = nullptr;
     if (resting || !synth || (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames)) {
         // Quiet, or resting until the loop thread has made the stream
         // inactive: silence without the synthesiser, in long cycles once

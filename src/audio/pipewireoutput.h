@@ -86,8 +86,9 @@ public:
         double answerSeconds = 5;
         std::string name = "Zembrak";
         // Called in the loop thread when the connection is lost (false) or
-        // is back after a loss (true); on a return, before the stream plays
-        // again. It must not block.
+        // is back after a loss (true): back once the graph runs the stream
+        // again, before the synthesiser is rendered into it. It must not
+        // block.
         std::function<void(bool connected)> onConnectionChange;
     };
 
@@ -182,6 +183,10 @@ private:
     std::string m_streamError;
 
     std::atomic<bool> m_connected{false};
+    // Set once the owner has been told of the connection (its callback
+    // returned), cleared on a loss: the data thread renders the synthesiser
+    // only while set.
+    std::atomic<bool> m_told{false};
     std::atomic<spa_io_position*> m_position{nullptr};
     std::atomic<int> m_quantum{0};
     std::atomic<double> m_cycleRate{0};
