@@ -19,7 +19,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+
+#include <dlfcn.h>
+#include <link.h>
 
 using namespace zembrak;
 using namespace zembrak::test;
@@ -116,6 +120,22 @@ QImage compositorScreenshot()
     return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.first()));
 }
 
+// Mesa's graphics driver (swrast_dri.so under weston's headless backend),
+// loaded for the window's EGL, is unloaded when the application ends, while
+// memory its globals point to is still allocated; the leak checker of the
+// sanitizer build runs after that and reports the memory as lost in an
+// unknown module. Marked never to be unloaded, it stays reachable.
+void keepGraphicsDriversLoaded()
+{
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 } // namespace
 
 class WaylandWindowTest : public QObject {
@@ -130,6 +150,7 @@ private slots:
         auto& w = *h.window;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.windowHandle()->isExposed());
+        keepGraphicsDriversLoaded();
         // Laid out as on every platform: the key Z where the table puts it.
         const QRectF z = w.twipPlace(w.CommandKey.at(90));
         QCOMPARE(w.CommandKey.at(90)->geometry().topLeft(), QPoint(qRound(z.left() / 15), qRound(z.top() / 15)));
