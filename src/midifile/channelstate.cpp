@@ -151,4 +151,48 @@ std::vector<std::uint32_t> ChannelState::replay() const
     return out;
 }
 
+std::vector<std::uint32_t> ChannelState::resetMessages() const
+{
+    // General MIDI's power-on values; every other controller is 0.
+    auto defaultOf = [](int number) {
+        switch (number) {
+        case 7: return 100;   // volume
+        case 8: return 64;    // balance
+        case 10: return 64;   // pan
+        case 11: return 127;  // expression
+        default: return 0;
+        }
+    };
+    std::vector<std::uint32_t> out;
+    for (int c = 0; c < 16; ++c) {
+        const Channel& channel = m_channels[static_cast<std::size_t>(c)];
+        const int status = 0xB0 | c;
+        for (int number = 0; number < 120; ++number) {
+            if (channel.controllers[static_cast<std::size_t>(number)] >= 0 && !isParameterController(number))
+                out.push_back(pack(status, number, defaultOf(number)));
+        }
+        // Bend range 2 semitones, fine and coarse tuning centred.
+        bool anyRegistered = false;
+        for (const auto& [parameter, entry] : channel.parameters) {
+            if (!parameter.registered || parameter.msb != 0 || parameter.lsb > 2)
+                continue;
+            anyRegistered = true;
+            out.push_back(pack(status, kRpnMsb, 0));
+            out.push_back(pack(status, kRpnLsb, parameter.lsb));
+            out.push_back(pack(status, kDataEntry, parameter.lsb == 0 ? 2 : 64));
+            if (parameter.lsb != 2)
+                out.push_back(pack(status, kDataEntryFine, 0));
+        }
+        if (anyRegistered || channel.rpnMsb >= 0 || channel.rpnLsb >= 0 || channel.nrpnMsb >= 0 || channel.nrpnLsb >= 0) {
+            out.push_back(pack(status, kRpnMsb, 127));
+            out.push_back(pack(status, kRpnLsb, 127));
+        }
+        if (channel.program >= 0)
+            out.push_back(pack(0xC0 | c, 0));
+        if (channel.pitchBend >= 0)
+            out.push_back(pack(0xE0 | c, 0, 0x40));
+    }
+    return out;
+}
+
 } // namespace zembrak

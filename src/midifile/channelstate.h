@@ -21,6 +21,12 @@ public:
     // parameter's select before its data entry, the last select made last.
     std::vector<std::uint32_t> replay() const;
 
+    // The messages that take a receiver in this state back to a fresh one's
+    // (General MIDI's defaults): every controller, program, registered
+    // parameter and bend that was set, set to its default. Non-registered
+    // parameters have no default to go back to, and are left.
+    std::vector<std::uint32_t> resetMessages() const;
+
 private:
     // A registered (RPN) or non-registered (NRPN) parameter, by its select.
     struct Parameter {

@@ -75,7 +75,8 @@ Take::~Take()
     m_wake.notify_all();
     if (m_writer.joinable())
         m_writer.join();
-    flush();
+    // What waited for room is written now if the disk takes it.
+    flush(true);
     const std::lock_guard io(m_io);
     const std::lock_guard lock(m_mutex);
     if (m_current)
@@ -116,6 +117,8 @@ std::string Take::keepIn(const std::string& folder, TakeLimits limits)
     if (!problem.empty())
         return problem;
     m_folder = folder;
+    m_wallAtKeep = m_wallNow();
+    m_steadyAtKeep = m_now();
     // The writer prunes the folder first: a week of takes is no slower start.
     if (!m_writer.joinable())
         m_writer = std::thread([this] { writerLoop(); });
@@ -131,12 +134,19 @@ TakeLimits Take::limits()
 bool Take::keptOnDisk()
 {
     const std::lock_guard lock(m_mutex);
-    return !m_folder.empty() && !m_writeFailed;
+    return !m_folder.empty() && !m_diskRefused;
+}
+
+void Take::setDiskListener(std::function<void(bool keptOnDisk)> listener)
+{
+    const std::lock_guard io(m_io);
+    const std::lock_guard lock(m_mutex);
+    m_diskListener = std::move(listener);
 }
 
 void Take::sync()
 {
-    flush();
+    flush(true);
     const std::lock_guard io(m_io);
     const std::lock_guard lock(m_mutex);
     if (m_current)
@@ -148,21 +158,42 @@ bool Take::anyKeyHeld() const
     return std::any_of(m_held.begin(), m_held.end(), [](const auto& notes) { return notes.any(); });
 }
 
+bool Take::ringing() const
+{
+    return anyKeyHeld()
+           || std::any_of(m_sustained.begin(), m_sustained.end(), [](const auto& notes) { return notes.any(); });
+}
+
 void Take::follow(std::uint32_t message)
 {
     m_state.apply(message);
     const int status = static_cast<int>(message & 0xFF);
     const auto channel = static_cast<std::size_t>(status & 0x0F);
-    const auto note = static_cast<std::size_t>((message >> 8) & 0x7F);
+    const auto data1 = static_cast<std::size_t>((message >> 8) & 0xFF);
+    const auto data2 = static_cast<int>((message >> 16) & 0xFF);
     // Drums (channel 9) are struck, not held: a pad sends no note-off.
-    if (channel == 9)
+    if (channel == 9 || data1 > 127)
         return;
-    if (isSoundingNote(message))
+    const std::size_t note = data1;
+    if (isSoundingNote(message)) {
         m_held[channel].set(note);
-    else if ((status & 0xF0) == 0x80 || (status & 0xF0) == 0x90)
+    } else if ((status & 0xF0) == 0x80 || (status & 0xF0) == 0x90) {
+        // Let go under the sustain pedal, the note rings on until it is up.
+        if (m_held[channel].test(note) && m_pedalDown.test(channel))
+            m_sustained[channel].set(note);
         m_held[channel].reset(note);
-    else if ((status & 0xF0) == 0xB0 && (((message >> 8) & 0xFF) == 120 || ((message >> 8) & 0xFF) == 123))
-        m_held[channel].reset();
+    } else if ((status & 0xF0) == 0xB0) {
+        // All Sound Off, All Notes Off, and the mode messages that imply it
+        // (omni off and on, mono, poly) end every note, as the router ends them.
+        if (data1 == 120 || data1 == 123 || (data1 >= 124 && data1 <= 127)) {
+            m_held[channel].reset();
+            m_sustained[channel].reset();
+        } else if (data1 == 64 || data1 == 121) {  // the sustain pedal, or every controller reset
+            m_pedalDown.set(channel, data1 == 64 && data2 >= 64 && data2 <= 127);
+            if (!m_pedalDown.test(channel))
+                m_sustained[channel].reset();
+        }
+    }
 }
 
 void Take::appendLine(std::int64_t ms, std::uint32_t message)
@@ -178,6 +209,27 @@ void Take::releaseHeld()
     const std::lock_guard lock(m_mutex);
     for (auto& notes : m_held)
         notes.reset();
+    for (auto& notes : m_sustained)
+        notes.reset();
+    m_pedalDown.reset();
+}
+
+void Take::outputReset()
+{
+    const std::lock_guard lock(m_mutex);
+    // The take under way hears the reset too, if it goes on: a note within
+    // the pause sounds with the defaults, and so must its file.
+    if (m_current) {
+        const std::int64_t now = m_now();
+        for (const std::uint32_t message : m_state.resetMessages())
+            m_pending.push_back({now, message});
+    }
+    m_state = ChannelState();
+    for (auto& notes : m_held)
+        notes.reset();
+    for (auto& notes : m_sustained)
+        notes.reset();
+    m_pedalDown.reset();
 }
 
 void Take::startTake(std::int64_t now)
@@ -188,12 +240,13 @@ void Take::startTake(std::int64_t now)
     journal->startMs = now;
     journal->lastMs = now;
     ++m_count;
-    if (!m_folder.empty() && !m_writeFailed) {
+    if (!m_folder.empty()) {
         // Named by its start, this process and its number in it: no two
         // takes of any run share a name.
         journal->id = m_folder + std::to_string(journal->startedEpochMs) + "-" + std::to_string(::getpid()) + "-"
                       + std::to_string(m_count) + ".take";
         journal->onDisk = true;
+        m_ours.push_back(journal->id);
     } else {
         journal->id = std::string(kMemoryPrefix) + std::to_string(m_count);
     }
@@ -222,10 +275,10 @@ void Take::trimMemory()
     std::uint64_t total = 0;
     for (const JournalPtr& journal : m_recent)
         total += journal->onDisk ? 0 : journal->bytes;
-    const std::int64_t now = m_wallNow();
+    const std::int64_t now = m_now();
     for (auto it = m_recent.begin(); it != m_recent.end();) {
         const Journal& journal = **it;
-        if (!journal.onDisk && (total > m_limits.keepBytes || now - journal.startedEpochMs > m_limits.keepMs)) {
+        if (!journal.onDisk && (total > m_limits.keepBytes || now - journal.startMs > m_limits.keepMs)) {
             total -= journal.bytes;
             it = m_recent.erase(it);
         } else {
@@ -242,15 +295,31 @@ void Take::record(std::uint32_t message)
     const std::lock_guard lock(m_mutex);
     // Read under the lock, so that times go up in the order they are kept.
     const std::int64_t now = m_now();
-    const bool paused = !m_current || (now - m_current->lastMs >= kPauseMs && !anyKeyHeld());
-    const bool full = m_current && (m_current->bytes > m_limits.keepBytes / 4 || now - m_current->startMs > kLongestTakeMs);
-    if (paused || full) {
-        if (!isSoundingNote(message)) {
+    const bool sounding = isSoundingNote(message);
+    const bool wasRinging = ringing();
+    // A pause is counted from the last sound (a note struck, a key or pedal
+    // let go), never from a controller or instrument chosen in the silence.
+    const bool paused = !m_current || (now - m_current->lastMs >= kPauseMs && !wasRinging);
+    if (paused) {
+        m_pending.clear();
+        if (!sounding) {
             follow(message);
             return;
         }
         startTake(now);
+    } else if (!sounding && !wasRinging) {
+        // After the last sound: part of this take only if a note follows
+        // within the pause; else only of what the next one carries.
+        m_pending.push_back({now, message});
+        follow(message);
+        return;
+    } else if (m_current->bytes > m_limits.keepBytes / 4 || now - m_current->startMs > kLongestTakeMs) {
+        m_pending.clear();
+        startTake(now);
     }
+    for (const TimedMessage& waiting : m_pending)
+        appendLine(waiting.ms - m_current->startMs, waiting.message);
+    m_pending.clear();
     appendLine(now - m_current->startMs, message);
     m_current->lastMs = now;
     follow(message);
@@ -263,7 +332,7 @@ void Take::writerLoop()
     std::unique_lock lock(m_mutex);
     const std::string folder = m_folder;
     const TakeLimits limits = m_limits;
-    const std::int64_t now = m_wallNow();
+    const std::int64_t now = pruneNow();
     lock.unlock();
     {
         const std::lock_guard io(m_io);
@@ -275,18 +344,22 @@ void Take::writerLoop()
         if (m_stopping)
             break;
         lock.unlock();
-        flush();
+        flush(false);
         lock.lock();
     }
 }
 
-void Take::flush()
+void Take::flush(bool force)
 {
     const std::lock_guard io(m_io);
     std::vector<std::pair<JournalPtr, std::string>> work;
     std::vector<JournalPtr> ended;
+    bool refusedBefore = false;
     {
         const std::lock_guard lock(m_mutex);
+        refusedBefore = m_diskRefused;
+        if (m_diskRefused && !force && m_now() < m_retryAtMs)
+            return;
         auto collect = [&](const JournalPtr& journal) {
             if (journal->onDisk && !journal->unwritten.empty()) {
                 work.emplace_back(journal, journal->unwritten.joined());
@@ -295,79 +368,143 @@ void Take::flush()
             if (journal->onDisk && journal->ended)
                 ended.push_back(journal);
         };
-        if (m_current)
-            collect(m_current);
+        // Oldest first: a disk that has room again takes the takes in the
+        // order they were played.
         for (const JournalPtr& journal : m_recent)
             collect(journal);
+        if (m_current)
+            collect(m_current);
     }
-    for (const auto& [journal, lines] : work) {
-        if (!journal->file.isOpen() && !journal->file.create(journal->id).empty()) {
-            keepInMemory(journal, {}, lines);
+    bool refused = false;
+    bool written = false;
+    for (auto& [journal, lines] : work) {
+        // Once the disk refuses, nothing more is tried until the next round:
+        // what waits stays in order.
+        if (refused || (!journal->file.isOpen() && !journal->file.create(journal->id).empty())) {
+            putBack(journal, std::move(lines));
+            refused = true;
             continue;
         }
         switch (journal->file.append(lines)) {
         case TakeJournalFile::Append::Written:
+            written = true;
             break;
         case TakeJournalFile::Append::Failed:
-            keepInMemory(journal, journal->file.readAll(), lines);
+            putBack(journal, std::move(lines));
+            refused = true;
             break;
         case TakeJournalFile::Append::Gone:
-            keepInMemory(journal, journal->file.readAll(), {});
+            keepInMemory(journal, journal->file.readAll());
+            refused = true;
             break;
         }
     }
     bool pruned = false;
     for (const JournalPtr& journal : ended) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!journal->unwritten.empty())
+                continue;  // still waiting for room
+        }
         // Removed with its folder while it waited: it lives on in memory.
-        if (journal->onDisk && journal->file.gone())
-            keepInMemory(journal, journal->file.readAll(), {});
+        if (journal->onDisk && journal->file.gone()) {
+            keepInMemory(journal, journal->file.readAll());
+            refused = true;
+        }
         journal->file.close();
         const std::lock_guard lock(m_mutex);
         if (journal->onDisk)
             std::erase(m_recent, journal);
         pruned = true;
     }
-    if (pruned) {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (refused) {
+            m_diskRefused = true;
+            m_retryAtMs = m_now() + kRetryMs;
+        } else if (written) {
+            m_diskRefused = false;
+        }
+    }
+    tellDisk(refusedBefore);
+    if (pruned && !refused) {
         std::string folder;
         TakeLimits limits;
         std::int64_t now = 0;
         std::string playing;
+        std::vector<std::string> ours;
         {
             const std::lock_guard lock(m_mutex);
-            folder = m_writeFailed ? std::string() : m_folder;
+            folder = m_folder;
             limits = m_limits;
-            now = m_wallNow();
+            now = pruneNow();
             playing = m_current ? m_current->id : std::string();
+            ours = m_ours;
         }
         if (!folder.empty())
-            pruneStoredTakes(folder, limits, now, playing);
+            pruneStoredTakes(folder, limits, now, playing, ours);
+        // Those pruned are no longer ours to order.
+        std::set<std::string> gone;
+        for (const std::string& id : ours)
+            if (id != playing && ::access(id.c_str(), F_OK) != 0)
+                gone.insert(id);
+        const std::lock_guard lock(m_mutex);
+        for (const JournalPtr& journal : m_recent)
+            gone.erase(journal->id);  // not written yet
+        std::erase_if(m_ours, [&](const std::string& id) { return gone.contains(id); });
     }
 }
 
-// The disk refused (full, or the folder went): the take goes on in memory,
-// whole (what reached the file, then what did not), and so do the takes
-// after it. The takes already on disk stay offered.
-void Take::keepInMemory(const JournalPtr& journal, const std::string& inFile, const std::string& lines)
+// Lines the disk refused go back in front of what came meanwhile; the file
+// keeps every whole line it took.
+void Take::putBack(const JournalPtr& journal, std::string lines)
+{
+    const std::lock_guard lock(m_mutex);
+    Text whole;
+    whole.append(lines);
+    whole.append(journal->unwritten.joined());
+    journal->unwritten = std::move(whole);
+}
+
+// The journal's file is gone (its folder deleted): the take goes on in
+// memory, whole (what reached the file, then what did not).
+void Take::keepInMemory(const JournalPtr& journal, const std::string& inFile)
 {
     Text whole;
     whole.append(inFile);
-    whole.append(lines);
     journal->file.close();
-    ::unlink(journal->id.c_str());
     const std::lock_guard lock(m_mutex);
     whole.append(journal->unwritten.joined());
     journal->unwritten = std::move(whole);
     journal->onDisk = false;
-    m_writeFailed = true;
+}
+
+void Take::tellDisk(bool refusedBefore)
+{
+    std::function<void(bool)> listener;
+    bool refused = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        refused = m_diskRefused;
+        listener = m_diskListener;
+    }
+    if (listener && refused != refusedBefore)
+        listener(!refused);
 }
 
 // ---- Reading takes
+
+// The wall clock as it was at keepIn(), gone on by the steady clock.
+std::int64_t Take::pruneNow() const
+{
+    return m_wallAtKeep + (m_now() - m_steadyAtKeep);
+}
 
 std::int64_t Take::endOf(const Journal& journal, std::int64_t now) const
 {
     const std::int64_t last = journal.lastMs - journal.startMs;
     // The take being played with a key still held ends now.
-    if (&journal == m_current.get() && anyKeyHeld())
+    if (&journal == m_current.get() && ringing())
         return std::max(now - journal.startMs, last);
     return last + kRingOutMs;
 }
@@ -376,36 +513,52 @@ std::int64_t Take::endOf(const Journal& journal, std::int64_t now) const
 // recent than a pause. (Later it is the newest take, no longer growing.)
 bool Take::isCurrent(const Journal& journal, std::int64_t now) const
 {
-    return &journal == m_current.get() && (anyKeyHeld() || now - journal.lastMs < kPauseMs);
+    return &journal == m_current.get() && (ringing() || now - journal.lastMs < kPauseMs);
 }
 
 std::vector<Take::Info> Take::takes()
 {
-    std::vector<Info> out;
+    // Each with its place: 0 the current take, then this run's newest
+    // first, then the others by their start.
+    std::vector<std::pair<std::size_t, Info>> out;
     std::string folder;
-    std::set<std::string> known;
+    std::vector<std::string> ours;
     {
         const std::lock_guard lock(m_mutex);
         const std::int64_t now = m_now();
+        // In memory, this run's in the order they began.
         if (m_current)
-            out.push_back({m_current->id, m_current->startedEpochMs, endOf(*m_current, now), isCurrent(*m_current, now)});
+            out.push_back({0, {m_current->id, m_current->startedEpochMs, endOf(*m_current, now), isCurrent(*m_current, now)}});
+        std::size_t place = 1;
         for (auto it = m_recent.rbegin(); it != m_recent.rend(); ++it)
-            out.push_back({(*it)->id, (*it)->startedEpochMs, endOf(**it, now), false});
-        for (const Info& info : out)
-            known.insert(info.id);
+            out.push_back({place++, {(*it)->id, (*it)->startedEpochMs, endOf(**it, now), false}});
         folder = m_folder;
+        ours = m_ours;
     }
+    std::set<std::string> known;
+    for (const auto& [place, info] : out)
+        known.insert(info.id);
     // Read outside the lock: listing a folder must not hold up a note.
     if (!folder.empty()) {
-        for (const StoredTake& stored : listStoredTakes(folder)) {
-            if (!known.contains(stored.path))
-                out.push_back({stored.path, stored.startedEpochMs, stored.lastMs + kRingOutMs, false});
+        std::vector<std::pair<std::size_t, Info>> stored;
+        for (const StoredTake& take : listStoredTakes(folder)) {
+            if (known.contains(take.path))
+                continue;
+            const auto it = std::find(ours.begin(), ours.end(), take.path);
+            // Ours: after those in memory, newest first; then the others,
+            // listed newest first.
+            const std::size_t place = it != ours.end() ? (1u << 20) + static_cast<std::size_t>(ours.end() - it)
+                                                       : std::size_t{1} << 30;
+            stored.push_back({place, {take.path, take.startedEpochMs, take.lastMs + kRingOutMs, false}});
         }
+        out.insert(out.end(), stored.begin(), stored.end());
     }
-    std::stable_sort(out.begin(), out.end(), [](const Info& a, const Info& b) {
-        return a.current != b.current ? a.current : a.startedEpochMs > b.startedEpochMs;
-    });
-    return out;
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Info> infos;
+    infos.reserve(out.size());
+    for (auto& [place, info] : out)
+        infos.push_back(std::move(info));
+    return infos;
 }
 
 std::string Take::journalOf(const std::string& id, bool& current, std::int64_t& currentEndMs)
@@ -486,6 +639,7 @@ int TakeOutput::open(MidiHandle& handle, int deviceId)
 {
     const int result = m_output.open(handle, deviceId);
     if (result == 0) {
+        m_take.outputReset();
         m_openHandle = handle;
         m_isOpen = true;
     }

@@ -28,16 +28,22 @@ namespace zembrak {
 // short lock and never touches the disk.
 //
 // A take begins with a sounding note (a note-on of velocity above 0) after a
-// pause of kPauseMs or more with no key held, or the first of all. Anything
-// else that comes after such a pause (an instrument or device chosen, a
-// pedal let up) belongs to no take: it only changes what the channels carry
-// into the next one. Each take starts with the channel state it was played
-// with (instrument, controllers, parameters, pitch bend).
+// pause of kPauseMs or more, or the first of all. A pause is the time since
+// the last sound: a note struck, or a key or the sustain pedal let go (a key
+// held, or a note ringing under the pedal, is no pause). What comes in the
+// silence after the last sound (an instrument or device chosen, a pedal let
+// up) belongs to the take only if a note follows within the pause; else it
+// only changes what the channels carry into the next one. Each take starts
+// with the channel state it was played with (instrument, controllers,
+// parameters, pitch bend).
 //
 // Takes are kept in a folder (keepIn()) as journals, written by a thread of
 // the take's own every kFlushMs, so that closing, a crash or kill -9 lose at
 // most that much, and the takes of earlier runs are offered again. Without a
-// folder, or once writing fails, they are kept in memory. Either way within
+// folder they are kept in memory. When the disk refuses a write (full, a
+// quota), nothing already written goes: what could not be written waits in
+// memory and is written, in order, as soon as the disk takes it again (tried
+// at most once every kRetryMs, and once more at close). Either way within
 // the same bounds of age and size, oldest first out.
 class Take {
 public:
@@ -46,8 +52,9 @@ public:
     // unless a key is still held when it is saved.
     static constexpr std::int64_t kRingOutMs = 2'000;
     static constexpr std::int64_t kFlushMs = 250;
+    static constexpr std::int64_t kRetryMs = 1'000;
     // A take that goes on this long, or grows past a quarter of the size
-    // bound, goes on in a new take at its next note: so a file can always be
+    // bound, goes on in a new take at its next message: so a file can always be
     // made of it, and the oldest part can go first without the rest.
     static constexpr std::int64_t kLongestTakeMs = std::int64_t{24} * 3600 * 1000;
 
@@ -69,17 +76,28 @@ public:
     // stay in memory).
     std::string keepIn(const std::string& folder, TakeLimits limits = {});
     TakeLimits limits();
-    // Whether takes go to a folder now (keepIn() worked and writing has not
-    // failed since).
+    // Whether takes go to a folder now (keepIn() worked and the last write
+    // did not fail).
     bool keptOnDisk();
-    // Writes out what is not written yet, and makes the journals survive
-    // the machine, not only the process.
+    // Told, on the writer's thread and outside every lock, each time
+    // keptOnDisk() changes once keepIn() worked: false when the disk first
+    // refuses (what is played is then in memory only), true once all that
+    // waited is written.
+    void setDiskListener(std::function<void(bool keptOnDisk)> listener);
+    // Writes out what is not written yet (trying again at once if the disk
+    // refused), and makes the journals survive the machine, not only the
+    // process.
     void sync();
 
     void record(std::uint32_t message);
     // The output closed: whatever keys were down are up (their note-offs
     // went nowhere and will never come).
     void releaseHeld();
+    // The output was opened again (the built-in synthesiser reset, another
+    // device, the port back after the demo song): channels now have what a
+    // fresh receiver has, and that is what the next take carries (and the
+    // take under way, if a note comes within the pause).
+    void outputReset();
 
     struct Info {
         std::string id;  // for file() and messages(): the journal's path, or a name in memory
@@ -87,8 +105,9 @@ public:
         std::int64_t lengthMs = 0;  // as its file would last
         bool current = false;       // the take being played: a key is held, or the last note is recent
     };
-    // Newest first: the current take, then the earlier ones of this run and
-    // of earlier runs.
+    // Newest first: the current take, then the earlier ones of this run in
+    // the order they were played (never by the wall clock, which may have
+    // been stepped between them), then those of earlier runs by their start.
     std::vector<Info> takes();
 
     // The newest take as a format 1 file (one track for each channel used).
@@ -120,7 +139,7 @@ private:
         std::string id;
         std::int64_t startedEpochMs = 0;
         std::int64_t startMs = 0;  // steady clock
-        std::int64_t lastMs = 0;   // steady clock, of its last message
+        std::int64_t lastMs = 0;   // steady clock, of its last message (its last sound)
         std::uint64_t bytes = 0;   // the whole journal's
         bool onDisk = false;
         bool ended = false;
@@ -136,12 +155,18 @@ private:
     void appendLine(std::int64_t ms, std::uint32_t message);
     void trimMemory();
     bool anyKeyHeld() const;
+    bool ringing() const;  // a key held, or a note let go under the sustain pedal
     void follow(std::uint32_t message);
     std::int64_t endOf(const Journal& journal, std::int64_t now) const;
+    std::int64_t pruneNow() const;
     std::string journalOf(const std::string& id, bool& current, std::int64_t& currentEndMs);
     void writerLoop();
-    void flush();
-    void keepInMemory(const JournalPtr& journal, const std::string& inFile, const std::string& lines);
+    // Writes what waits; unless forced, not before m_retryAtMs while the
+    // disk refuses.
+    void flush(bool force);
+    void keepInMemory(const JournalPtr& journal, const std::string& inFile);
+    void putBack(const JournalPtr& journal, std::string lines);
+    void tellDisk(bool refusedBefore);
     bool isCurrent(const Journal& journal, std::int64_t now) const;
 
     // m_io is taken before m_mutex, never after: the writer holds it while
@@ -154,10 +179,25 @@ private:
     TakeLimits m_limits;
     ChannelState m_state;
     std::array<std::bitset<128>, 16> m_held;  // keys down now, drums aside
+    std::array<std::bitset<128>, 16> m_sustained;  // let go, ringing under the pedal
+    std::bitset<16> m_pedalDown;
+    // Messages since the last sound, steady-clock times: the take's if a
+    // note follows within the pause.
+    std::vector<TimedMessage> m_pending;
     JournalPtr m_current;
     std::vector<JournalPtr> m_recent;  // ended takes still in memory or being written, oldest first
     int m_count = 0;
-    bool m_writeFailed = false;  // the disk refused once: takes stay in memory from then on
+    // This run's journals, oldest first: the order takes were played in,
+    // whatever the wall clock said meanwhile.
+    std::vector<std::string> m_ours;
+    // The wall clock when keepIn() was called, and the steady clock then:
+    // the folder's takes age by the steady clock from there, so that a wall
+    // clock stepped forward while playing prunes nothing.
+    std::int64_t m_wallAtKeep = 0;
+    std::int64_t m_steadyAtKeep = 0;
+    bool m_diskRefused = false;  // the last write failed: what waits is in memory only
+    std::int64_t m_retryAtMs = 0;  // steady clock: when the writer tries the disk again
+    std::function<void(bool)> m_diskListener;  // called under m_io only
 
     std::condition_variable m_wake;
     bool m_stopping = false;

@@ -249,9 +249,13 @@ std::vector<StoredTake> listStoredTakes(const std::string& folder)
 }
 
 void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::int64_t nowEpochMs,
-                      const std::string& keepPath)
+                      const std::string& keepPath, const std::vector<std::string>& ours)
 {
     auto mayGo = [&](const std::string& path) { return path != keepPath && !beingWritten(path); };
+    auto rankOf = [&](const std::string& path) {
+        const auto it = std::find(ours.begin(), ours.end(), path);
+        return it == ours.end() ? -1 : static_cast<int>(it - ours.begin());
+    };
     // One look at each journal: those cut before their first line cannot be
     // listed, and go by age alone.
     std::vector<StoredTake> takes;
@@ -264,26 +268,29 @@ void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::
             struct stat info {};
             if (readStoredTake(path, take))
                 takes.push_back(std::move(take));
-            else if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            else if (rankOf(path) < 0 && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
                      nowEpochMs - modifiedEpochMs(info) > limits.keepMs && mayGo(path))
                 ::unlink(path.c_str());
         }
         ::closedir(dir);
     }
     std::uint64_t total = 0;
-    std::vector<StoredTake> kept;
+    std::vector<std::pair<int, StoredTake>> kept;  // with its rank among ours
     for (StoredTake& take : takes) {
-        if (nowEpochMs - take.modifiedEpochMs > limits.keepMs && mayGo(take.path)) {
+        const int rank = rankOf(take.path);
+        if (rank < 0 && nowEpochMs - take.modifiedEpochMs > limits.keepMs && mayGo(take.path)) {
             ::unlink(take.path.c_str());
             continue;
         }
         total += take.bytes;
-        kept.push_back(std::move(take));
+        kept.emplace_back(rank, std::move(take));
     }
-    // Oldest first out, by when each was last written.
-    std::sort(kept.begin(), kept.end(),
-              [](const StoredTake& a, const StoredTake& b) { return a.modifiedEpochMs < b.modifiedEpochMs; });
-    for (const StoredTake& take : kept) {
+    // Oldest first out: those of earlier runs by when each was last
+    // written, then ours in the order they were played.
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.modifiedEpochMs < b.second.modifiedEpochMs;
+    });
+    for (const auto& [rank, take] : kept) {
         if (total <= limits.keepBytes)
             break;
         if (!mayGo(take.path))

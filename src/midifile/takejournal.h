@@ -86,8 +86,11 @@ struct TakeLimits {
 // Removes journals last written longer ago than the limit (also those that
 // cannot be read, such as one cut before its first line), then the oldest
 // while all of them together are larger; never the one at keepPath, nor one
-// that another copy of the program is writing.
+// that another copy of the program is writing. Ours are this run's journals,
+// oldest first: newer than any other whatever the wall clock said when they
+// were written (it may have been stepped), so they go by age never and by
+// size last, in their own order.
 void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::int64_t nowEpochMs,
-                      const std::string& keepPath);
+                      const std::string& keepPath, const std::vector<std::string>& ours = {});
 
 } // namespace zembrak

@@ -408,14 +408,16 @@ private:
     void showSoundOutputNews();
 
     // ---- The window's title: the name, the transpose, and news of the sound
-    // server and the MIDI input. A lasting line (a server gone) stays until
+    // server, the MIDI input and the disk the takes go to. A lasting line (a server gone) stays until
     // the line that ends it (back again), which passes in a few seconds, as
     // other news does; each source's lasting line is its own.
-    enum class TitleNews { Sound, MidiInput };
+    enum class TitleNews { Sound, MidiInput, Takes };
     enum class NewsKind { Lasting, Ends, Passing };
     void showTitleNews(TitleNews from, const QString& text, NewsKind kind);
     void updateTitle();
-    QString m_lastingNews[2];
+    // The takes' disk refused a write (false) or took what waited (true).
+    void showTakesDiskNews(bool keptOnDisk);
+    QString m_lastingNews[3];
     QString m_passingNews;
     QTimer* m_passingNewsTimer = nullptr;
     std::uint64_t m_shownSoundNews = 0;

@@ -70,6 +70,11 @@ void FrmPiano::Form_Load()
     // What is played from now on is kept for "Save what I played"; the
     // greeting and its cymbal are not.
     if (const std::string folder = m_services.folders.takesFolder(); !folder.empty()) {
+        // A full disk is told once, and again when what waited is written.
+        m_take.setDiskListener([this](bool keptOnDisk) {
+            QMetaObject::invokeMethod(
+                this, [this, keptOnDisk] { showTakesDiskNews(keptOnDisk); }, Qt::QueuedConnection);
+        });
         if (const std::string problem = m_take.keepIn(folder); !problem.empty())
             std::fprintf(stderr, "Zembrak: what you play is kept in memory only, not on disk: %s\n", problem.c_str());
     }
@@ -123,7 +128,10 @@ void FrmPiano::Form_Unload()
     // leaves nothing) rather than waited for.
     cancelBackgroundWork();
     waitForBackgroundWork();
-    // What was played in the last moments reaches the disk before the end.
+    // What was played in the last moments (or waited for room on a full
+    // disk) reaches the disk before the end, if the disk takes it; the title
+    // is no longer told.
+    m_take.setDiskListener({});
     m_take.sync();
     if (m_services.endProgram)
         m_services.endProgram();

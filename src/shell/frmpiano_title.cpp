@@ -1,5 +1,5 @@
 // The main window's title: its name, the transpose chosen, and news of the
-// sound server and the MIDI input.
+// sound server, the MIDI input and the disk of the takes.
 #include "shell/frmpiano.h"
 
 #include <QTimer>
@@ -30,6 +30,15 @@ void FrmPiano::showTitleNews(TitleNews from, const QString& text, NewsKind kind)
         m_passingNewsTimer->start(kPassingNewsMs);
     }
     updateTitle();
+}
+
+void FrmPiano::showTakesDiskNews(bool keptOnDisk)
+{
+    if (keptOnDisk)
+        showTitleNews(TitleNews::Takes, QStringLiteral("What you play is safe on disk again"), NewsKind::Ends);
+    else
+        showTitleNews(TitleNews::Takes, QStringLiteral("What you play is kept in memory only until there is room on disk"),
+                      NewsKind::Lasting);
 }
 
 void FrmPiano::updateTitle()

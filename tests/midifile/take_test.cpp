@@ -194,6 +194,90 @@ TEST(TakeAfterAPause, OnlyASoundingNoteBeginsANewTake)
     }
 }
 
+// Where one take ends and the next begins: a pause is the time since the
+// last sound (a note struck, a key or the pedal let go), whatever else comes
+// in the silence; keys let go by a note-on of velocity 0 or by a mode
+// message are let go.
+TEST(TakePauses, APauseIsTheTimeSinceTheLastSound)
+{
+    struct Step {
+        std::int64_t afterMs;
+        std::uint32_t message;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Step> played;
+        std::vector<int> notesPerTake;  // newest first
+        std::int64_t firstTakeMs;       // as its file lasts
+    };
+    constexpr std::uint32_t sustain = cc(0, 64, 127), sustainUp = cc(0, 64, 0);
+    auto modeRow = [](const char* what, int number) {
+        return Row{what, {{0, on(0, 60, 100)}, {100, cc(0, number, 0)}, {30'000, on(0, 62, 100)}}, {1, 1},
+                   100 + Take::kRingOutMs};
+    };
+    const Row rows[] = {
+        {"an instrument 20 s after the last note, a note 20 s later",
+         {{0, on(0, 60, 100)}, {100, off(0, 60)}, {20'000, program(0, 40)}, {20'000, on(0, 62, 100)}},
+         {1, 1}, 100 + Take::kRingOutMs},
+        {"a controller 20 s after the last note, a note 5 s later: one take",
+         {{0, on(0, 60, 100)}, {100, off(0, 60)}, {20'000, cc(0, 7, 90)}, {5'000, on(0, 62, 100)}},
+         {2}, 25'200 + Take::kRingOutMs},
+        {"a wheel that never rests",
+         {{0, on(0, 60, 100)}, {100, off(0, 60)}, {10'000, cc(0, 1, 5)}, {10'000, cc(0, 1, 6)},
+          {10'000, cc(0, 1, 5)}, {10'000, cc(0, 1, 6)}, {1'000, on(0, 62, 100)}},
+         {1, 1}, 100 + Take::kRingOutMs},
+        {"a note ringing under the pedal for 40 s",
+         {{0, sustain}, {0, on(0, 60, 100)}, {100, off(0, 60)}, {40'000, sustainUp}, {29'000, on(0, 62, 100)}},
+         {2}, 69'200 + Take::kRingOutMs},
+        {"the pedal down with nothing ringing is no sound",
+         {{0, on(0, 60, 100)}, {100, off(0, 60)}, {1'000, sustain}, {40'000, on(0, 62, 100)}},
+         {1, 1}, 100 + Take::kRingOutMs},
+        {"a key let go by a note-on of velocity 0",
+         {{0, on(0, 60, 100)}, {100, on(0, 60, 0)}, {30'000, on(0, 62, 100)}}, {1, 1}, 100 + Take::kRingOutMs},
+        modeRow("all notes off by omni off", 124),
+        modeRow("all notes off by omni on", 125),
+        modeRow("all notes off by mono", 126),
+        modeRow("all notes off by poly", 127),
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::int64_t now = 1'000'000;
+        Take take([&] { return now; });
+        for (const Step& step : row.played) {
+            now += step.afterMs;
+            take.record(step.message);
+        }
+        now += 100;
+        take.record(off(0, 62));  // every row ends with this note let go
+        take.record(cc(0, 64, 0));
+        now += 40'000;
+        const std::vector<Take::Info> takes = take.takes();
+        ASSERT_EQ(takes.size(), row.notesPerTake.size());
+        for (std::size_t i = 0; i < takes.size(); ++i) {
+            EXPECT_EQ(test::noteOnCount(take.file(takes[i].id)), row.notesPerTake[i]) << i;
+            EXPECT_FALSE(takes[i].current) << i;
+        }
+        EXPECT_EQ(takes.back().lengthMs, row.firstTakeMs);
+        std::int64_t end = 0;
+        take.messages(takes.back().id, end);
+        EXPECT_EQ(end, row.firstTakeMs);
+    }
+}
+
+// A take that reaches its longest goes on in a new one at whatever comes
+// next, not only at a note: a key held under a busy wheel for a day still
+// splits.
+TEST_F(TakeFixture, ATakeAtItsLongestSplitsAtAnyMessage)
+{
+    play(0, on(0, 60, 100));
+    for (int hour = 0; hour < 25; ++hour)
+        play(3600 * 1000, cc(0, 1, hour));
+    const std::vector<Take::Info> takes = take.takes();
+    ASSERT_EQ(takes.size(), 2u);
+    const std::vector<TimedMessage> expected = {{0, cc(0, 1, 23)}, {0, cc(0, 1, 24)}};
+    EXPECT_EQ(messages(), expected);
+}
+
 TEST_F(TakeFixture, TheInstrumentChosenInThePauseBeginsTheNextTake)
 {
     play(0, on(0, 60, 100));
@@ -311,6 +395,91 @@ TEST(TakeOutputClosing, KeysDownWhenThePortClosesAreUp)
     EXPECT_EQ(end, Take::kRingOutMs);  // the note-on was its last message
     output.shortMessage(handle, on(0, 62, 100));
     EXPECT_EQ(take.takes().size(), 2u);
+}
+
+// The output is reset when it opens again (the built-in synthesiser after
+// the demo song, another device chosen): what a take carries from then on
+// is what the output has, on every channel, not what was chosen before. A
+// take that goes on within the pause has the reset in its file.
+TEST(TakeOutputReset, TakesCarryWhatTheOutputHasAfterAReset)
+{
+    struct Setting {
+        const char* what;
+        std::vector<std::uint32_t> (*set)(int channel);
+        std::vector<std::uint32_t> (*reset)(int channel);
+    };
+    const Setting settings[] = {
+        {"program", [](int c) { return std::vector<std::uint32_t>{program(c, 40)}; },
+         [](int c) { return std::vector<std::uint32_t>{program(c, 0)}; }},
+        {"volume", [](int c) { return std::vector<std::uint32_t>{cc(c, 7, 30)}; },
+         [](int c) { return std::vector<std::uint32_t>{cc(c, 7, 100)}; }},
+        {"bend range",
+         [](int c) { return std::vector<std::uint32_t>{cc(c, 101, 0), cc(c, 100, 0), cc(c, 6, 12), cc(c, 38, 0)}; },
+         [](int c) {
+             return std::vector<std::uint32_t>{cc(c, 101, 0), cc(c, 100, 0),   cc(c, 6, 2),
+                                               cc(c, 38, 0),  cc(c, 101, 127), cc(c, 100, 127)};
+         }},
+        {"pitch bend", [](int c) { return std::vector<std::uint32_t>{0xE0u | c | 0x7F << 8 | 0x70 << 16}; },
+         [](int c) { return std::vector<std::uint32_t>{0xE0u | c | 0x40 << 16}; }},
+    };
+    struct Reopen {
+        const char* what;
+        int device;
+        std::vector<std::uint32_t> sentAfter;  // by the window, once open
+    };
+    const Reopen reopens[] = {
+        {"the demo song's end", 0, {}},
+        {"a device change", 1, {program(0, 0)}},
+    };
+    const int channels[] = {0, 3, 9, 15};
+    for (const Setting& setting : settings) {
+        for (const Reopen& reopen : reopens) {
+            for (const bool withinThePause : {false, true}) {
+                SCOPED_TRACE(std::string(setting.what) + ", " + reopen.what + (withinThePause ? ", within the pause" : ""));
+                std::int64_t now = 1'000'000;
+                Take take([&] { return now; });
+                test::RecordingMidiOutput device;
+                TakeOutput output(device, take);
+                output.setListening(true);
+                MidiHandle handle = 0;
+                ASSERT_EQ(output.open(handle, 0), 0);
+                for (const int channel : channels)
+                    for (const std::uint32_t message : setting.set(channel))
+                        output.shortMessage(handle, message);
+                output.shortMessage(handle, on(0, 60, 100));
+                now += 100;
+                output.shortMessage(handle, off(0, 60));
+                output.close(handle);
+                ASSERT_EQ(output.open(handle, reopen.device), 0);
+                for (const std::uint32_t message : reopen.sentAfter)
+                    output.shortMessage(handle, message);
+                now += withinThePause ? 5'000 : 35'000;
+                output.shortMessage(handle, on(3, 62, 100));
+
+                std::int64_t end = 0;
+                const std::vector<TimedMessage> newest = take.messages(end);
+                std::vector<std::uint32_t> expected;
+                std::vector<std::uint32_t> got;
+                if (withinThePause) {
+                    ASSERT_EQ(take.takes().size(), 1u);
+                    for (const int channel : channels)
+                        for (const std::uint32_t message : setting.reset(channel))
+                            expected.push_back(message);
+                    // Between the first note's end and the second note.
+                    for (const TimedMessage& m : newest)
+                        if (m.ms == 100 && m.message != off(0, 60))
+                            got.push_back(m.message);
+                } else {
+                    ASSERT_EQ(take.takes().size(), 2u);
+                    for (const TimedMessage& m : newest)
+                        if (m.message != on(3, 62, 100))
+                            got.push_back(m.message);
+                }
+                expected.insert(expected.end(), reopen.sentAfter.begin(), reopen.sentAfter.end());
+                EXPECT_EQ(got, expected);
+            }
+        }
+    }
 }
 
 // Keys from the window and notes from a MIDI input thread at once: every

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -140,6 +142,7 @@ TEST_F(Folder, KeepsWithinItsAgeAndSize)
         std::vector<File> files;
         const char* playing;
         std::vector<std::string> left;
+        std::vector<std::string> ours = {};  // this run's, oldest first
     };
     const Row rows[] = {
         {"all within", {7 * day, 1 << 20}, {{"a", 1 * day, 10}, {"b", 2 * day, 10}}, "", {"a", "b"}},
@@ -148,6 +151,13 @@ TEST_F(Folder, KeepsWithinItsAgeAndSize)
         {"the one playing stays", {7 * day, 1000}, {{"a", 1, 100}, {"b", 2, 100}}, "b", {"b"}},
         {"other files are not takes", {0, 0}, {{"x.txt", 9 * day, 10}}, "", {"x.txt"}},
         {"cut before its first line: by age", {7 * day, 1 << 20}, {{"cut", 8 * day, 0}, {"new", 1, 0}}, "", {"new"}},
+        // This run's takes were written with a wall clock stepped back, then
+        // forward: they are the newest whatever their times say.
+        {"too big: an earlier run's first, then ours in the order played", {7 * day, 2500},
+         {{"earlier", 1, 100}, {"first", 2 * day, 100}, {"second", 3 * day, 100}, {"third", -day, 100}}, "",
+         {"second", "third"}, {"first", "second", "third"}},
+        {"ours never go by age", {7 * day, 1 << 20}, {{"earlier", 8 * day, 10}, {"ours", 9 * day, 10}}, "",
+         {"ours"}, {"ours"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -167,7 +177,10 @@ TEST_F(Folder, KeepsWithinItsAgeAndSize)
             ASSERT_EQ(::utimensat(AT_FDCWD, (path + name).c_str(), times, 0), 0);
         }
         const std::string playing = *row.playing ? path + row.playing + ".take" : std::string();
-        pruneStoredTakes(path, row.limits, now, playing);
+        std::vector<std::string> ours;
+        for (const std::string& name : row.ours)
+            ours.push_back(path + name + ".take");
+        pruneStoredTakes(path, row.limits, now, playing, ours);
         std::vector<std::string> left;
         for (const auto& entry : fs::directory_iterator(path)) {
             std::string name = entry.path().filename().string();
@@ -193,8 +206,8 @@ TEST_F(Folder, AFolderThatCannotBeUsedKeepsTakesInMemory)
 }
 
 struct Player {
-    std::int64_t now = 0;
-    Take take{[this] { return now; }};
+    std::atomic<std::int64_t> now = 0;  // also read by the take's writer
+    Take take{[this] { return now.load(); }};
     void notes(int count)
     {
         for (int i = 0; i < count; ++i) {
@@ -205,6 +218,61 @@ struct Player {
         }
     }
 };
+
+// The wall clock is stepped while playing (NTP setting a dual-boot clock
+// right): the newest take is the one played last, and a clock gone forward
+// prunes nothing that the time really played would keep.
+TEST_F(Folder, AWallClockSteppedChangesNeitherTheNewestNorWhatIsKept)
+{
+    const std::int64_t day = 24 * 3600 * 1000;
+    struct Row {
+        const char* what;
+        std::int64_t wallStep;    // before each take after the first
+        std::int64_t steadyStep;  // the time that really passes between takes
+        bool earlierRunKept;      // a take of a run 3 days before
+    };
+    const Row rows[] = {
+        {"stepped back a day", -day, 60'000, true},
+        {"stepped forward 8 days", 8 * day, 60'000, true},
+        {"8 days really passed", 0, 4 * day, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(path);
+        std::atomic<std::int64_t> wall = 1'700'000'000'000;
+        std::string earlier;
+        {
+            // An earlier run's take, last written 3 days before this run.
+            Take run;
+            run.setWallClock([&] { return wall - 3 * day; });
+            ASSERT_EQ(run.keepIn(path), "");
+            run.record(on(0, 50, 100));
+            run.record(off(0, 50));
+            earlier = run.takes().front().id;
+        }
+        const std::int64_t when = wall - 3 * day;
+        const timespec times[2] = {{when / 1000, 0}, {when / 1000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, earlier.c_str(), times, 0), 0);
+
+        Player player;
+        player.take.setWallClock([&] { return wall.load(); });
+        ASSERT_EQ(player.take.keepIn(path), "");
+        for (int take = 1; take <= 3; ++take) {
+            if (take > 1) {
+                wall += row.wallStep + row.steadyStep;
+                player.now += row.steadyStep;
+            }
+            player.notes(take);
+            player.take.sync();  // the take before is written, closed and the folder pruned
+        }
+        const std::vector<Take::Info> takes = player.take.takes();
+        ASSERT_EQ(takes.size(), row.earlierRunKept ? 4u : 3u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(test::noteOnCount(player.take.file(takes[i].id)), 3 - i) << i;
+        EXPECT_EQ(player.take.file(), player.take.file(takes[0].id));
+        EXPECT_EQ(fs::exists(earlier), row.earlierRunKept);
+    }
+}
 
 // The folder deleted while a take is played: the take goes on in memory,
 // whole, and stays whole when the next one begins.
@@ -227,43 +295,117 @@ TEST_F(Folder, AFolderDeletedWhilePlayingLosesNothing)
     EXPECT_EQ(test::noteOnCount(player.take.file(takes[1].id)), 20);
 }
 
-// A disk that fills in the middle of a line: what reached the file and what
-// did not make one whole take, and the takes already on disk stay offered.
-// (A file size limit stands in for the full disk, in a child process.)
-TEST_F(Folder, ADiskThatFillsLosesNothing)
+// A disk that fills in the middle of a line: nothing already written goes,
+// what is played meanwhile waits in memory, and it reaches the disk when
+// room comes back (the writer finds out by itself, not before a second has
+// passed) or at the latest at close. The player is told once each way. The
+// next start offers what reached the disk. (A file size limit stands in for
+// the full disk, in a child process; raising it is the space freed.)
+TEST_F(Folder, ADiskThatFillsLosesNothingThatCanBeWritten)
 {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        Player player;
-        if (!player.take.keepIn(path).empty())
-            ::_exit(2);
-        player.notes(1);
-        player.now += 60'000;
-        player.notes(10);
-        player.take.sync();
-        std::signal(SIGXFSZ, SIG_IGN);
-        std::uint64_t largest = 0;
-        for (const auto& entry : fs::directory_iterator(path))
-            largest = std::max<std::uint64_t>(largest, entry.file_size());
-        const rlimit limit{largest + 37, largest + 37};  // a line and a half more
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            ::_exit(3);
-        player.notes(20);
-        player.take.sync();
-        const std::vector<Take::Info> takes = player.take.takes();
-        if (takes.size() != 2)
-            ::_exit(4);
-        if (test::noteOnCount(player.take.file(takes[0].id)) != 30)
-            ::_exit(5);
-        if (test::noteOnCount(player.take.file(takes[1].id)) != 1)
-            ::_exit(6);
-        ::_exit(player.take.keptOnDisk() ? 7 : 0);
+    enum class Room { ComesBack, AtClose, Never };
+    struct Row {
+        const char* what;
+        Room room;
+        // Of the take played while the disk filled; the writer may have
+        // got a few lines in before the disk was full.
+        int fewestNotes, mostNotes;
+    };
+    const Row rows[] = {
+        {"space freed while playing", Room::ComesBack, 35, 35},
+        {"space freed before closing", Room::AtClose, 30, 30},
+        {"never any room again: what reached the disk", Room::Never, 10, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(path);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(report[0]);
+            auto fail = [&](const std::string& why) {
+                const std::string line = why + "\n";
+                if (::write(report[1], line.data(), line.size()) < 0)
+                    ::_exit(2);
+                ::_exit(1);
+            };
+            std::signal(SIGXFSZ, SIG_IGN);
+            std::mutex toldLock;
+            std::vector<bool> told;
+            {
+                Player player;
+                player.take.setDiskListener([&](bool kept) {
+                    const std::lock_guard lock(toldLock);
+                    told.push_back(kept);
+                });
+                if (!player.take.keepIn(path).empty())
+                    fail("no folder");
+                player.notes(1);
+                player.now += 60'000;
+                player.notes(10);
+                player.take.sync();
+                // A line and a half more than the larger journal holds.
+                std::uint64_t largest = 0;
+                for (const auto& entry : fs::directory_iterator(path))
+                    largest = std::max<std::uint64_t>(largest, entry.file_size());
+                rlimit limit{largest + 37, RLIM_INFINITY};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                    fail("setrlimit");
+                player.notes(20);
+                player.take.sync();
+                if (player.take.keptOnDisk())
+                    fail("kept on disk with the disk full");
+                const std::vector<Take::Info> takes = player.take.takes();
+                if (takes.size() != 2 || test::noteOnCount(player.take.file(takes[0].id)) != 30
+                    || test::noteOnCount(player.take.file(takes[1].id)) != 1)
+                    fail("a take lost notes while the disk was full");
+                // Tried again by the writer only once a second has passed.
+                limit.rlim_cur = RLIM_INFINITY;
+                if (row.room == Room::ComesBack) {
+                    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                        fail("setrlimit");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(3 * Take::kFlushMs));
+                    if (player.take.keptOnDisk())
+                        fail("tried again within the second");
+                    player.notes(5);  // a second of playing
+                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                    while (!player.take.keptOnDisk() && std::chrono::steady_clock::now() < deadline)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    if (!player.take.keptOnDisk())
+                        fail("never tried again");
+                } else if (row.room == Room::AtClose) {
+                    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                        fail("setrlimit");
+                }
+            }  // closed
+            const std::vector<bool> expected = row.room == Room::ComesBack ? std::vector<bool>{false, true}
+                : row.room == Room::AtClose                               ? std::vector<bool>{false, true}
+                                                                          : std::vector<bool>{false};
+            if (told != expected)
+                fail("told " + std::to_string(told.size()) + " times");
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        char why[200] = {};
+        const ssize_t n = ::read(report[0], why, sizeof why - 1);
+        ::close(report[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << std::string(why, n > 0 ? static_cast<std::size_t>(n) : 0);
+
+        // The next start.
+        Take next;
+        ASSERT_EQ(next.keepIn(path), "");
+        const std::vector<Take::Info> takes = next.takes();
+        ASSERT_EQ(takes.size(), 2u);
+        EXPECT_GE(test::noteOnCount(next.file(takes[0].id)), row.fewestNotes);
+        EXPECT_LE(test::noteOnCount(next.file(takes[0].id)), row.mostNotes);
+        EXPECT_EQ(test::noteOnCount(next.file(takes[1].id)), 1);
+        EXPECT_TRUE(next.keptOnDisk());
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Two copies of the program keep their takes in the same folder: neither
@@ -283,6 +425,9 @@ TEST_F(Folder, AnotherCopyNeverPrunesTheTakeBeingPlayed)
     first.notes(1);
     first.take.sync();
     EXPECT_EQ(test::noteOnCount(first.take.file()), 31);
+    // Still on disk, not read back from a file that lost its name.
+    EXPECT_TRUE(first.take.keptOnDisk());
+    EXPECT_TRUE(fs::exists(first.take.takes().front().id));
 }
 
 // A take that outgrows a quarter of the size bound goes on in a new one:
