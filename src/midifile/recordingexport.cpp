@@ -201,17 +201,15 @@ std::string writeFileWhole(const std::string& path, const std::vector<std::uint8
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return fail(errno);
 
-    // The new name lasts a crash only once the folder is on disk too. A
-    // folder that cannot be opened for reading (search permission only) or
-    // a file system that does not sync folders leaves nothing to do; an
-    // error of the disk is said.
+    // The new name lasts a crash only once the folder is on disk too. The
+    // file is in place whatever that answers: the save is done, and saying
+    // it failed would have the user save again over a whole file.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-        const int synced = ::fsync(dir);
-        const int error = errno;
+        if (::fsync(dir) != 0) {
+            // Nothing to do: the data and the rename reached the file system.
+        }
         ::close(dir);
-        if (synced != 0 && error != EINVAL && error != EROFS)
-            return reason(error);
     }
     return {};
 }

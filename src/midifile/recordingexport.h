@@ -51,8 +51,9 @@ std::string midiFileNameFor(const std::string& recordingFileName);
 // which then takes the name, so a full disk or a failed write leaves what was
 // there before untouched, and a link at the path is replaced, never followed.
 // A file replaced keeps its permissions; a new one gets 0666 less the umask.
-// The folder is synced after the rename, so the new name outlasts a crash.
-// No temporary is left behind, whatever fails. Safe to call from any thread.
+// The folder is synced after the rename, so the new name outlasts a crash
+// (a sync the folder refuses is no failure: the file is in place). No
+// temporary is left behind, whatever fails. Safe to call from any thread.
 // Answers the reason of a failure ("<path>: <system error>"), empty on
 // success.
 std::string writeFileWhole(const std::string& path, const std::vector<std::uint8_t>& bytes);

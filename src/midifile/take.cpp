@@ -640,6 +640,7 @@ int TakeOutput::open(MidiHandle& handle, int deviceId)
     const int result = m_output.open(handle, deviceId);
     if (result == 0) {
         m_take.outputReset();
+        const std::lock_guard lock(m_openLock);
         m_openHandle = handle;
         m_isOpen = true;
     }
@@ -648,9 +649,12 @@ int TakeOutput::open(MidiHandle& handle, int deviceId)
 
 void TakeOutput::close(MidiHandle handle)
 {
-    if (m_isOpen && m_openHandle == handle) {
-        m_isOpen = false;
-        m_take.releaseHeld();
+    {
+        const std::lock_guard lock(m_openLock);
+        if (m_isOpen && m_openHandle == handle) {
+            m_isOpen = false;
+            m_take.releaseHeld();
+        }
     }
     m_output.close(handle);
 }
@@ -658,7 +662,10 @@ void TakeOutput::close(MidiHandle handle)
 void TakeOutput::shortMessage(MidiHandle handle, std::uint32_t message)
 {
     m_output.shortMessage(handle, message);
-    if (m_listening && m_isOpen && m_openHandle == handle)
+    if (!m_listening)
+        return;
+    const std::lock_guard lock(m_openLock);
+    if (m_isOpen && m_openHandle == handle)
         m_take.record(message);
 }
 

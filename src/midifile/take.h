@@ -79,7 +79,8 @@ public:
     // Whether takes go to a folder now (keepIn() worked and the last write
     // did not fail).
     bool keptOnDisk();
-    // Told, on the writer's thread and outside every lock, each time
+    // Told, on the writer's thread (or the one calling sync() or closing)
+    // and never while record() could wait for it, each time
     // keptOnDisk() changes once keepIn() worked: false when the disk first
     // refuses (what is played is then in memory only), true once all that
     // waited is written.
@@ -227,9 +228,14 @@ private:
     MidiOutput& m_output;
     Take& m_take;
     std::atomic<bool> m_listening{false};
+    // Whether a message reached an open port and its keeping in the take
+    // are one step against closing: a note from a MIDI input thread that
+    // saw the port open is kept before close() lets every key up, or not
+    // at all, never after (it would stay held for good).
+    std::mutex m_openLock;
     // The handle that is open now, 0 for none; the port opens one at a time.
-    std::atomic<MidiHandle> m_openHandle{0};
-    std::atomic<bool> m_isOpen{false};
+    MidiHandle m_openHandle = 0;
+    bool m_isOpen = false;
 };
 
 } // namespace zembrak

@@ -53,7 +53,7 @@ int removeEntry(const std::string& path)
 
 // Creates path afresh and writes all bytes. O_EXCL together with O_NOFOLLOW
 // refuses any entry that appeared since it was deleted, a planted link
-// included. 0 on success, else the error number.
+// included. 0 on success, else the error number, and nothing at path.
 int writeNewFile(const std::string& path, std::string_view bytes)
 {
     FileDescriptor file(::open(path.c_str(),
@@ -61,19 +61,28 @@ int writeNewFile(const std::string& path, std::string_view bytes)
     if (!file.valid())
         return errno;
 
+    // A file that could not be written whole is not left at its path: a
+    // reader would take the part for the whole. It is ours (O_EXCL).
+    auto fail = [&](int error) {
+        file.close();
+        ::unlink(path.c_str());
+        return error;
+    };
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(file.get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            return fail(errno);
         }
         if (n == 0)
-            return EIO;
+            return fail(EIO);
         done += static_cast<std::size_t>(n);
     }
-    return file.close();
+    if (const int error = file.close())
+        return fail(error);
+    return 0;
 }
 
 // Reads the whole file at path into text. 0 on success, else the error number.

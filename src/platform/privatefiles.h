@@ -13,7 +13,8 @@ namespace zembrak {
 int removeEntry(const std::string& path);
 
 // Creates path afresh (mode 0600) and writes all bytes. O_EXCL together with
-// O_NOFOLLOW refuses any entry that appeared since it was deleted.
+// O_NOFOLLOW refuses any entry that appeared since it was deleted. A file
+// that cannot be written whole is removed again.
 int writeNewFile(const std::string& path, std::string_view bytes);
 
 // removeEntry, then writeNewFile: a file of that name is replaced.

@@ -3,6 +3,7 @@
 
 #include "shell/backgroundtask.h"
 #include "shell/picturebox.h"
+#include "shell/savefolders.h"
 #include "shell/shading.h"
 #include "shell/shapewidget.h"
 #include "shell/twips.h"
@@ -79,6 +80,9 @@ void FrmPiano::Form_Load()
             std::fprintf(stderr, "Zembrak: what you play is kept in memory only, not on disk: %s\n", problem.c_str());
     }
     m_takeOutput.setListening(true);
+    // What a save or render killed midway left behind (a render's can be
+    // gigabytes) goes once it is a day old.
+    sweepOldTemporariesLater(m_services.folders.recordingsFolder());
 
     unsetCursor();
     Picture2->unsetCursor();

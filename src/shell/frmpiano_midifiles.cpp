@@ -9,6 +9,7 @@
 #include "shell/form1.h"
 #include "shell/picturebox.h"
 #include "shell/recordingslist.h"
+#include "shell/savefolders.h"
 #include "shell/shapewidget.h"
 
 #include <QApplication>
@@ -166,7 +167,11 @@ std::string FrmPiano::chooseSavePath(const std::string& title, const std::string
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    const std::string chosen = QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
+    // Before anything is written there: what a killed save leaves is swept
+    // at the next start.
+    rememberSaveFolder(chosen);
+    return chosen;
 }
 
 void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
@@ -318,10 +323,22 @@ void FrmPiano::writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t st
         m_services.folders.recordingsFolder() + "Played "
         + QDateTime::fromMSecsSinceEpoch(startedEpochMs).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")).toStdString()
         + ".mid";
+    const QPointer<FrmPiano> alive(this);
     const std::string target = chooseSavePath("Save what I played", suggested);
-    if (target.empty())
+    if (target.empty() || !alive || m_unloading)
         return;
-    if (const std::string failure = writeFileWhole(target, bytes); !failure.empty()) {
+    // Written and synced off the GUI thread, as an export is: a big take on
+    // a slow USB stick takes seconds. One export at a time meanwhile.
+    std::string failure;
+    {
+        const ExportUnderWay busy(this, target);
+        failure =
+            runInBackground(this, QStringLiteral("Writing “%1”…").arg(QFile::decodeName(baseName(target).c_str())),
+                            [&target, &bytes] { return writeFileWhole(target, bytes); });
+    }
+    if (!alive || m_unloading)
+        return;
+    if (!failure.empty()) {
         MessageRequest box;
         box.text = "Cannot Create MIDI File";
         box.informative = failure;

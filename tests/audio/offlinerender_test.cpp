@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -196,6 +198,36 @@ TEST_F(OfflineRenderTest, FailuresSayWhyAndLeaveNoFile)
         EXPECT_EQ(result.outcome, OfflineRenderResult::Outcome::Failed);
         EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
         EXPECT_EQ(folderContents(), (std::vector<std::string>{"broken.sf2", "folder.wav", "somefile"}));
+    }
+}
+
+// The disk fills at the very last bytes of the file (a file size limit one
+// byte short of the whole stands in for it): the render says it failed and
+// leaves no short file at the target, which a player would take for the
+// whole. FLAC's encoder writes its last frame as it closes, and its failure
+// there is only seen in the frame count read back.
+TEST_F(OfflineRenderTest, ADiskFullAtTheLastByteLeavesNoShortFile)
+{
+    for (const char* name : {"whole.flac", "whole.wav"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (m_dir / name).string();
+        ASSERT_TRUE(renderPerformance(kWorkedExample, kWorkedExampleEndMs, path).ok());
+        const auto size = static_cast<rlim_t>(fs::file_size(path));
+        fs::remove(path);
+
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = size - 1;
+        if (::setrlimit(RLIMIT_FSIZE, &limited) != 0)
+            GTEST_SKIP() << "RLIMIT_FSIZE cannot be lowered here";
+        const OfflineRenderResult result = renderPerformance(kWorkedExample, kWorkedExampleEndMs, path);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+
+        EXPECT_EQ(result.outcome, OfflineRenderResult::Outcome::Failed);
+        EXPECT_EQ(folderContents(), std::vector<std::string>{});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "doubles/recordingmidioutput.h"
 #include "doubles/scriptedmessageboxes.h"
 #include "midi/vbmidi.h"
+#include "platform/privatefiles.h"
 #include "play/keyboardengine.h"
 #include "recorder/player.h"
 #include "smfread.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -445,6 +447,31 @@ TEST_F(ExportTest, WritingIsWholeOrNotAtAll)
         EXPECT_TRUE(fs::is_directory(m_dir / "dir.mid"));
         EXPECT_EQ(fileText(old), "old");
     }
+}
+
+// The small private files (the catalogue, settings) are whole or absent: a
+// disk that fills midway leaves no part of one at its path for a reader to
+// take for the whole.
+TEST_F(ExportTest, APrivateFileThatCannotBeWrittenWholeIsNotLeft)
+{
+    const std::string big(64 * 1024, 'x');
+    const fs::path path = m_dir / "catalogue.txt";
+    std::ofstream(path) << "before";
+    int written = 0;
+    int replaced = 0;
+    {
+        const FileSizeLimit limit(1024);
+        if (!limit.set())
+            GTEST_SKIP() << "RLIMIT_FSIZE cannot be lowered here, so a write cannot be made to fail midway";
+        written = writeNewFile((m_dir / "new.txt").string(), big);
+        replaced = replaceFile(path.string(), big);
+    }
+    EXPECT_EQ(written, EFBIG);
+    EXPECT_FALSE(fs::exists(m_dir / "new.txt"));
+    EXPECT_EQ(replaced, EFBIG);
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(writeNewFile((m_dir / "new.txt").string(), "whole"), 0);
+    EXPECT_EQ(fileText(m_dir / "new.txt"), "whole");
 }
 
 // A new file gets 0666 less the umask, as any file the user makes; one
