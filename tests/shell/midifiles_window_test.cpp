@@ -59,6 +59,39 @@ class MidiFilesWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The takes' disk refuses a write (here their folder goes away under
+    // the window): the title says once that what is played is in memory
+    // only, and again once it is safe on disk.
+    void titleSaysWhenTakesAreInMemoryOnlyAndWhenSafeAgain()
+    {
+        WindowHarness h;
+        h.window->take().setClock([&h] { return h.time.nowMs; });
+        h.load();
+        h.time.advance(40'000);
+        auto note = [&](int key) {
+            keyboard(h, QEvent::KeyPress, key);
+            h.time.advance(200);
+            keyboard(h, QEvent::KeyRelease, key);
+            h.window->take().sync();
+        };
+        const QString inMemory = QStringLiteral("kept in memory only until there is room on disk");
+        note(Qt::Key_Z);
+        QCoreApplication::processEvents();
+        QVERIFY(!h.window->windowTitle().contains(inMemory));
+
+        const QString folder = QString::fromStdString(h.folders.takesFolder());
+        QVERIFY(QDir(folder).removeRecursively());
+        note(Qt::Key_X);
+        QTRY_VERIFY(h.window->windowTitle().contains(inMemory));
+
+        QVERIFY(QDir().mkpath(folder));
+        h.time.advance(35'000);
+        note(Qt::Key_C);  // a new take, written in the folder back again
+        QTRY_VERIFY(h.window->windowTitle().contains(QStringLiteral("safe on disk again")));
+        QVERIFY(!h.window->windowTitle().contains(inMemory));
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.take")}).size(), 1);
+    }
+
     // Chord on the keyboard held, mouse notes, a pad and an instrument
     // pick: saved, every note-on has its note-off, every message lies within
     // 1 ms of the scripted clock, and channels 0 and 9 have a track each.
