@@ -512,6 +512,36 @@ TEST(TakeThreads, MessagesFromTwoThreadsAreAllKeptInTimeOrder)
     EXPECT_EQ(file.trackCount, 3);
 }
 
+// A MIDI input thread plays on while the window closes the output: a note
+// it sent before the close is let up by it, one after goes nowhere; none is
+// kept held after the close (the take would never end). The race is rare:
+// many closes give it its chances.
+TEST(TakeThreads, NoNoteStaysHeldAfterTheOutputClosesUnderAnInputThread)
+{
+    std::atomic<std::int64_t> now{0};
+    Take take([&] { return now.load(); });
+    test::RecordingMidiOutput device;
+    TakeOutput output(device, take);
+    output.setListening(true);
+    for (int round = 0; round < 100; ++round) {
+        MidiHandle handle = 0;
+        ASSERT_EQ(output.open(handle, 0), 0);
+        std::atomic<bool> stop{false};
+        std::atomic<int> sent{0};
+        std::thread input([&] {
+            for (int note = 0; !stop; note = (note + 1) % 128, ++sent)
+                output.shortMessage(handle, on(1, note, 100));
+        });
+        while (sent < 50)
+            std::this_thread::yield();
+        output.close(handle);
+        stop = true;
+        input.join();
+        now += Take::kPauseMs + 1;
+        ASSERT_FALSE(take.takes().front().current) << "round " << round;
+    }
+}
+
 TEST(TakeOutputListening, PassesEverythingOnAndKeepsOnlyWhileListening)
 {
     std::int64_t now = 0;
