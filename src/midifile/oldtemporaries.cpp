@@ -54,7 +54,9 @@ int removeOldTemporaries(const std::string& folder, std::int64_t nowEpochMs, std
             continue;
         const std::string path = prefix + entry->d_name;
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        // Only files of this user: in a folder others write to too, theirs
+        // are theirs to clear.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         const std::int64_t modified =
             static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1'000'000;

@@ -14,8 +14,8 @@ inline constexpr std::int64_t kOldTemporaryMs = std::int64_t{24} * 3600 * 1000;
 // letters or digits, ".zembrak-render-" and sixteen hexadecimal digits) that
 // were last written more than olderThanMs before nowEpochMs: a writer at work
 // (this copy of the program or another) touches its own far more often.
-// Nothing else is touched: no other name, no link, no folder. Answers how
-// many went.
+// Nothing else is touched: no other name, no link, no folder, no file of
+// another user's. Answers how many went.
 int removeOldTemporaries(const std::string& folder, std::int64_t nowEpochMs,
                          std::int64_t olderThanMs = kOldTemporaryMs);
 

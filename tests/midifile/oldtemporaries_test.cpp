@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zembrak {
@@ -61,6 +62,23 @@ TEST(OldTemporaries, OnlyOursOlderThanADayGo)
         EXPECT_EQ(fs::exists(fs::symlink_status(folder.file(e.name))), !e.goes) << e.name;
     EXPECT_TRUE(fs::exists(folder.file("target")));
     EXPECT_EQ(removeOldTemporaries(folder.file("nowhere"), now), 0);
+}
+
+// A folder several people write to (a shared music folder, saved to last):
+// a temporary of someone else's is theirs to clear, whatever its name.
+TEST(OldTemporaries, AnotherUsersIsLeft)
+{
+    test::TempFolder folder;
+    const std::string path = folder.file(".zembrak-render-0123456789abcdef");
+    std::ofstream(path) << "someone else's render";
+    const uid_t other = ::geteuid() + 1;
+    if (::chown(path.c_str(), other, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    EXPECT_EQ(removeOldTemporaries(folder.folder(), now + 2 * kOldTemporaryMs), 0);
+    EXPECT_TRUE(fs::exists(path));
 }
 
 } // namespace
