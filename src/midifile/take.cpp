@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +53,19 @@ void Take::Text::append(std::string_view text)
         m_last.clear();
         m_last.reserve(kPiece + 64);
     }
+}
+
+void Take::Text::append(Text&& after)
+{
+    // The pieces move, none is copied: the writer puts a long wait back in
+    // front of what came meanwhile under the lock record() waits for.
+    if (!m_last.empty())
+        m_pieces.push_back(std::make_shared<const std::string>(std::move(m_last)));
+    m_pieces.insert(m_pieces.end(), std::make_move_iterator(after.m_pieces.begin()),
+                    std::make_move_iterator(after.m_pieces.end()));
+    m_last = std::move(after.m_last);
+    m_size += after.m_size;
+    after = Text();
 }
 
 std::string Take::Text::joined() const
@@ -352,7 +366,7 @@ void Take::writerLoop()
 void Take::flush(bool force)
 {
     const std::lock_guard io(m_io);
-    std::vector<std::pair<JournalPtr, std::string>> work;
+    std::vector<std::pair<JournalPtr, Text>> work;
     std::vector<JournalPtr> ended;
     bool refusedBefore = false;
     {
@@ -362,8 +376,9 @@ void Take::flush(bool force)
             return;
         auto collect = [&](const JournalPtr& journal) {
             if (journal->onDisk && !journal->unwritten.empty()) {
-                work.emplace_back(journal, journal->unwritten.joined());
-                journal->unwritten = Text();
+                // Taken as it is, joined outside the lock: after a long
+                // full disk it is large.
+                work.emplace_back(journal, std::exchange(journal->unwritten, Text()));
             }
             if (journal->onDisk && journal->ended)
                 ended.push_back(journal);
@@ -377,20 +392,20 @@ void Take::flush(bool force)
     }
     bool refused = false;
     bool written = false;
-    for (auto& [journal, lines] : work) {
+    for (auto& [journal, waiting] : work) {
         // Once the disk refuses, nothing more is tried until the next round:
         // what waits stays in order.
         if (refused || (!journal->file.isOpen() && !journal->file.create(journal->id).empty())) {
-            putBack(journal, std::move(lines));
+            putBack(journal, std::move(waiting));
             refused = true;
             continue;
         }
-        switch (journal->file.append(lines)) {
+        switch (journal->file.append(waiting.joined())) {
         case TakeJournalFile::Append::Written:
             written = true;
             break;
         case TakeJournalFile::Append::Failed:
-            putBack(journal, std::move(lines));
+            putBack(journal, std::move(waiting));
             refused = true;
             break;
         case TakeJournalFile::Append::Gone:
@@ -457,13 +472,11 @@ void Take::flush(bool force)
 
 // Lines the disk refused go back in front of what came meanwhile; the file
 // keeps every whole line it took.
-void Take::putBack(const JournalPtr& journal, std::string lines)
+void Take::putBack(const JournalPtr& journal, Text lines)
 {
     const std::lock_guard lock(m_mutex);
-    Text whole;
-    whole.append(lines);
-    whole.append(journal->unwritten.joined());
-    journal->unwritten = std::move(whole);
+    lines.append(std::move(journal->unwritten));
+    journal->unwritten = std::move(lines);
 }
 
 // The journal's file is gone (its folder deleted): the take goes on in
@@ -474,7 +487,7 @@ void Take::keepInMemory(const JournalPtr& journal, const std::string& inFile)
     whole.append(inFile);
     journal->file.close();
     const std::lock_guard lock(m_mutex);
-    whole.append(journal->unwritten.joined());
+    whole.append(std::move(journal->unwritten));
     journal->unwritten = std::move(whole);
     journal->onDisk = false;
 }

@@ -127,6 +127,7 @@ private:
     class Text {
     public:
         void append(std::string_view text);
+        void append(Text&& after);  // after's pieces move here
         std::uint64_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }
         std::string joined() const;
@@ -166,7 +167,7 @@ private:
     // disk refuses.
     void flush(bool force);
     void keepInMemory(const JournalPtr& journal, const std::string& inFile);
-    void putBack(const JournalPtr& journal, std::string lines);
+    void putBack(const JournalPtr& journal, Text lines);
     void tellDisk(bool refusedBefore);
     bool isCurrent(const Journal& journal, std::int64_t now) const;
 
