@@ -283,21 +283,28 @@ void Take::endTake()
 }
 
 // Ended takes in memory within the bounds; those on disk are the folder's
-// business (pruneStoredTakes).
+// business (pruneStoredTakes). What waits for a disk that refuses is in
+// memory too and counts: the oldest ended take gives up what still waits
+// (its file keeps what it took; the writer lets go of a take left with
+// nothing to write).
 void Take::trimMemory()
 {
     std::uint64_t total = 0;
     for (const JournalPtr& journal : m_recent)
-        total += journal->onDisk ? 0 : journal->bytes;
+        total += journal->onDisk ? journal->unwritten.size() : journal->bytes;
     const std::int64_t now = m_now();
     for (auto it = m_recent.begin(); it != m_recent.end();) {
-        const Journal& journal = **it;
+        Journal& journal = **it;
         if (!journal.onDisk && (total > m_limits.keepBytes || now - journal.startMs > m_limits.keepMs)) {
             total -= journal.bytes;
             it = m_recent.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (journal.onDisk && total > m_limits.keepBytes) {
+            total -= journal.unwritten.size();
+            journal.unwritten = Text();
+        }
+        ++it;
     }
 }
 

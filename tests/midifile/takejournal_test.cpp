@@ -295,6 +295,31 @@ TEST_F(Folder, AFolderDeletedWhilePlayingLosesNothing)
     EXPECT_EQ(test::noteOnCount(player.take.file(takes[1].id)), 20);
 }
 
+// The disk refusing for long (here its folder gone for good): the takes
+// waiting to be written stay within the size bound, oldest first out, as
+// takes kept in memory do; the newest is whole.
+TEST_F(Folder, TakesWaitingForTheDiskStayWithinTheBound)
+{
+    const TakeLimits limits{std::int64_t{7} * 24 * 3600 * 1000, 4096};
+    Player player;
+    ASSERT_EQ(player.take.keepIn(path, limits), "");
+    player.notes(1);
+    player.take.sync();
+    fs::remove_all(path);
+    for (int i = 0; i < 100; ++i) {
+        player.now += 60'000;
+        player.notes(20);
+        player.take.sync();
+    }
+    EXPECT_FALSE(player.take.keptOnDisk());
+    // Each ended take is 40 lines of at least 7 bytes; the current one is
+    // not bounded but by its own size.
+    const std::size_t takes = player.take.takes().size();
+    EXPECT_LE(takes, 1 + limits.keepBytes / (40 * 7));
+    EXPECT_GE(takes, 2u);
+    EXPECT_EQ(test::noteOnCount(player.take.file()), 20);
+}
+
 // A disk that fills in the middle of a line: nothing already written goes,
 // what is played meanwhile waits in memory, and it reaches the disk when
 // room comes back (the writer finds out by itself, not before a second has
