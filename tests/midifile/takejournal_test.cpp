@@ -88,11 +88,12 @@ TEST(TakeJournalText, ReadsWhatWasWrittenWholeAndStopsWhereItBreaks)
 
 TEST_F(Folder, TakesOfAnEarlierRunAreOfferedAtTheNextStart)
 {
-    std::int64_t now = 0;
-    std::int64_t wall = 1'700'000'000'000;
+    // Both clocks are also read by the take's writer.
+    std::atomic<std::int64_t> now = 0;
+    std::atomic<std::int64_t> wall = 1'700'000'000'000;
     {
-        Take run([&] { return now; });
-        run.setWallClock([&] { return wall; });
+        Take run([&] { return now.load(); });
+        run.setWallClock([&] { return wall.load(); });
         ASSERT_EQ(run.keepIn(path), "");
         EXPECT_TRUE(run.keptOnDisk());
         run.record(on(0, 60, 100));
