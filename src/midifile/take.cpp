@@ -289,9 +289,11 @@ void Take::endTake()
 // nothing to write).
 void Take::trimMemory()
 {
+    // (While the disk takes what comes, what waits is a moment's and is no
+    // memory to bound.)
     std::uint64_t total = 0;
     for (const JournalPtr& journal : m_recent)
-        total += journal->onDisk ? journal->unwritten.size() : journal->bytes;
+        total += !journal->onDisk ? journal->bytes : m_diskRefused ? journal->unwritten.size() : 0;
     const std::int64_t now = m_now();
     for (auto it = m_recent.begin(); it != m_recent.end();) {
         Journal& journal = **it;
@@ -300,7 +302,7 @@ void Take::trimMemory()
             it = m_recent.erase(it);
             continue;
         }
-        if (journal.onDisk && total > m_limits.keepBytes) {
+        if (journal.onDisk && m_diskRefused && total > m_limits.keepBytes) {
             total -= journal.unwritten.size();
             journal.unwritten = Text();
         }
