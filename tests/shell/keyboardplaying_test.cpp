@@ -292,6 +292,12 @@ private slots:
         const QStringList actions = device->actionInterface()->actionNames();
         QVERIFY(actions.contains(QAccessibleActionInterface::pressAction()));
         QVERIFY(actions.contains(QAccessibleActionInterface::showMenuAction()));
+        // Its press opens the device menu at it, wherever the pointer is.
+        QCursor::setPos(w.mapToGlobal(QPoint(w.width() + 300, w.height() + 300)));
+        device->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(w.mnuMain.at(3)->isVisible());
+        QCOMPARE(w.mnuMain.at(3)->pos(), w.lblDevice->mapToGlobal(w.lblDevice->rect().bottomLeft()));
+        closeMenus();
         device->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
         QTRY_VERIFY(w.mnuMidiSources && w.mnuMidiSources->isVisible());
         QCOMPARE(w.mnuMidiSources->accessibleName(), QStringLiteral("MIDI input"));
