@@ -347,7 +347,8 @@ private slots:
         tap(Qt::Key_Z);
         QCOMPARE(s.h.midi.delivered(), (Messages{noteOn(0, 60, 127), noteOff(0, 60)}));
 
-        // Z held across a change ends the note it started.
+        // Z held across a change ends the note it started, once X, which
+        // sounds it too now, is let go as well.
         s.h.midi.clear();
         press(Qt::Key_Z);
         tap(Qt::Key_Left);
@@ -355,9 +356,9 @@ private slots:
         QCOMPARE(w.options().transpose, 10);
         press(Qt::Key_X);
         release(Qt::Key_Z);
+        QCOMPARE(s.h.midi.delivered(), (Messages{noteOn(0, 60, 127), noteOn(0, 60, 127)}));
         release(Qt::Key_X);
-        QCOMPARE(s.h.midi.delivered(),
-                 (Messages{noteOn(0, 60, 127), noteOn(0, 60, 127), noteOff(0, 60), noteOff(0, 60)}));
+        QCOMPARE(s.h.midi.delivered(), (Messages{noteOn(0, 60, 127), noteOn(0, 60, 127), noteOff(0, 60)}));
 
         // At the bound: an octave past it is refused, and said.
         tap(Qt::Key_Up);
