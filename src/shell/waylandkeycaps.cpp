@@ -58,10 +58,13 @@ public:
     bool refresh() override
     {
         m_changed = false;
-        if (!m_display)
+        // A connection ended by an error keeps what it queued undispatched
+        // for good: the labels stay as last read.
+        if (!m_display || wl_display_get_error(m_display) != 0)
             return false;
         while (wl_display_prepare_read(m_display) != 0)
-            wl_display_dispatch_pending(m_display);
+            if (wl_display_dispatch_pending(m_display) < 0)
+                return m_changed;
         wl_display_flush(m_display);
         pollfd fd{wl_display_get_fd(m_display), POLLIN, 0};
         if (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN))

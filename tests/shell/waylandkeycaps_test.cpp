@@ -14,6 +14,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <future>
 #include <cstdlib>
 #include <mutex>
 #include <sstream>
@@ -67,8 +69,11 @@ public:
                 wl_event_loop_dispatch(loop, 10);
                 if (m_newKeymap.exchange(false)) {
                     std::lock_guard lock(m_mutex);
-                    for (wl_resource* keyboard : m_keyboards)
+                    for (wl_resource* keyboard : m_keyboards) {
                         sendKeymap(keyboard);
+                        if (m_faulty)
+                            wl_resource_post_error(keyboard, 0, "out of order");
+                    }
                 }
                 wl_display_flush_clients(m_display);
             }
@@ -81,9 +86,11 @@ public:
         wl_display_destroy(m_display);
     }
 
-    // Every keyboard gets the new keymap, as on a layout switch.
-    void changeKeymap(std::string keymap)
+    // Every keyboard gets the new keymap, as on a layout switch; a faulty
+    // compositor ends the connection with an error right behind it.
+    void changeKeymap(std::string keymap, bool faulty = false)
     {
+        m_faulty = faulty;
         {
             std::lock_guard lock(m_mutex);
             m_keymap = std::move(keymap);
@@ -137,6 +144,7 @@ private:
     std::vector<wl_resource*> m_keyboards;
     std::atomic<bool> m_newKeymap{false};
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_faulty{false};
     std::thread m_thread;
 };
 
@@ -181,6 +189,33 @@ TEST(WaylandKeyCaps, FollowsANewKeymapAndLabelsTheKeyLeftOfX)
     EXPECT_TRUE(changed);
     EXPECT_EQ(labelOf(90, *caps), "Y");
     EXPECT_EQ(labelOf(89, *caps), "Z");  // the key that plays note 74 (Y's place)
+}
+
+// A compositor that goes away, or ends the connection with an error while a
+// keymap waits to be read, leaves the labels as they were: reading again
+// returns at once, nothing changed.
+TEST(WaylandKeyCaps, KeepsItsLabelsWhenTheCompositorGoesOrFails)
+{
+    std::unique_ptr<KeyCaps> gone;
+    {
+        FakeCompositor compositor(keymapText("de"));
+        gone = waylandKeyCaps();
+        ASSERT_TRUE(gone);
+    }
+    FakeCompositor compositor(keymapText("de"));
+    auto failed = waylandKeyCaps();
+    ASSERT_TRUE(failed);
+    compositor.changeKeymap(keymapText("us"), true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (KeyCaps* caps : {gone.get(), failed.get()}) {
+        auto read = std::async(std::launch::async, [caps] { return caps->refresh() || caps->refresh(); });
+        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            std::fputs("refresh() never returned\n", stderr);
+            std::_Exit(1);
+        }
+        EXPECT_FALSE(read.get());
+        EXPECT_EQ(labelOf(90, *caps), "Y");
+    }
 }
 
 TEST(WaylandKeyCaps, NoneWithoutACompositorOrAKeyboard)
