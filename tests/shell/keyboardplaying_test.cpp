@@ -73,18 +73,6 @@ void closeMenus()
         activate(g_window);
 }
 
-QAction* menuAction(QMenu* menu, const QString& caption)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->text() == caption)
-            return a;
-        if (a->menu())
-            if (QAction* inner = menuAction(a->menu(), caption))
-                return inner;
-    }
-    return nullptr;
-}
-
 QMenu* subMenu(QMenu* menu, const QString& objectName)
 {
     for (QAction* a : menu->actions())

@@ -63,19 +63,6 @@ private:
     bool m_changed = false;
 };
 
-// The menu entry of that caption in the background menu, or a sub-menu's.
-QAction* menuAction(QMenu* menu, const QString& caption)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->text() == caption)
-            return a;
-        if (a->menu())
-            if (QAction* inner = menuAction(a->menu(), caption))
-                return inner;
-    }
-    return nullptr;
-}
-
 void choose(WindowHarness& h, const QString& caption)
 {
     std::unique_ptr<QMenu> menu(h.window->backgroundMenu());
