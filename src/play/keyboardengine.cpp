@@ -5,6 +5,7 @@
 
 #include "play/keytables.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zembrak {
@@ -77,9 +78,12 @@ void KeyboardEngine::CheckKeys()
         } else {
             if (m_focusLeavesKeyOnRelease)
                 m_surface.focusOffscreenButton();
-            if (m_noteSent[k] >= 0)
-                m_port.NoteOff(0, m_noteSent[k]);
+            const std::int16_t sent = m_noteSent[k];
             m_noteSent[k] = -1;
+            // Another key still held on this note (started at another
+            // transpose) keeps it: its release ends it.
+            if (sent >= 0 && std::find(m_noteSent.begin(), m_noteSent.end(), sent) == m_noteSent.end())
+                m_port.NoteOff(0, sent);
         }
     }
     for (std::size_t i = 0; i < drumKeyCodes.size(); ++i) {

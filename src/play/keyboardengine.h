@@ -35,7 +35,8 @@ public:
     std::int16_t velocity = 127;
     // Semitones added to the piano notes that start while it is set; a note
     // pushed outside 0..127 is not sent. Each key ends the note it started,
-    // whatever the transpose is by then.
+    // whatever the transpose is by then, unless another key held still
+    // sounds that note.
     int transpose = 0;
 
     // Codes outside 0..255 raise std::out_of_range after lastKeyDown changed.

@@ -131,12 +131,24 @@ public:
     {
         if (t == QAccessible::Value && piano())
             return currentValue().toString();
+        if (t == QAccessible::Description) {
+            // A transposed key says which key of the keyboard it is.
+            if (const auto* key = dynamic_cast<const PianoKeyButton*>(widget()); key && key->transpose() != 0) {
+                const int index = pianoKeyIndex(key->code());
+                if (index >= 0)
+                    return QStringLiteral("Plays %1, transposed %2%3 from %4")
+                        .arg(spokenNoteName(firstPianoNote + index + key->transpose()))
+                        .arg(key->transpose() > 0 ? QStringLiteral("+") : QString())
+                        .arg(key->transpose())
+                        .arg(spokenNoteName(firstPianoNote + index));
+            }
+        }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         if (const auto* key = dynamic_cast<const PianoKeyButton*>(widget())) {
             const int index = pianoKeyIndex(key->code());
             if (index >= 0)
-                return pianoKeyName(firstPianoNote + index, shownKeyLabel(*key));
+                return pianoKeyName(firstPianoNote + index + key->transpose(), shownKeyLabel(*key));
         }
         QString name = widget()->accessibleName();
         if (const auto* label = qobject_cast<const QLabel*>(widget())) {
@@ -195,6 +207,8 @@ public:
             names.prepend(isToggle() ? toggleAction() : pressAction());
         else if (dynamic_cast<const ButtonCheckBox*>(widget()) && reachable(widget()))
             names.prepend(toggleAction());
+        if (hasMenu() && !names.contains(showMenuAction()))
+            names.append(showMenuAction());
         return names;
     }
 
@@ -210,6 +224,23 @@ public:
                     if (box->onMouseDown)
                         box->onMouseDown();
                     box->click();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        if (name == showMenuAction() && hasMenu()) {
+            // The menu a right click opens here, from the event loop, at the
+            // control (a screen reader's pointer is anywhere).
+            QWidget* w = widget();
+            QMetaObject::invokeMethod(
+                w,
+                [w] {
+                    if (!reachable(w))
+                        return;
+                    if (auto* window = dynamic_cast<FrmPiano*>(w))
+                        window->showMenuFromKeyboard();
+                    else if (auto* label = dynamic_cast<EventLabel*>(w); label && label->onContextMenu)
+                        label->onContextMenu(label->mapToGlobal(label->rect().bottomLeft()));
                 },
                 Qt::QueuedConnection);
             return;
@@ -230,6 +261,18 @@ public:
 
 private:
     bool isToggle() const { return widget()->property(kToggle).toBool(); }
+
+    // The window (its background menu) and a label with a right-click menu
+    // (the MIDI sources on the sound devices' symbol) offer theirs.
+    bool hasMenu() const
+    {
+        if (!reachable(widget()))
+            return false;
+        if (dynamic_cast<const FrmPiano*>(widget()))
+            return true;
+        const auto* label = dynamic_cast<const EventLabel*>(widget());
+        return label && label->onContextMenu;
+    }
 
     // The loop toggle's state is its colour (its check mark never stays),
     // read as the player reads it.
@@ -405,6 +448,8 @@ void describeForScreenReaders(FrmPiano& w)
     name(w.ImageShowPlayer, QStringLiteral("Record and play"), QAccessible::Button);
     w.ImageShowPlayer->setAccessibleDescription(QStringLiteral("Shows or hides the recordings"));
     name(w.lblDevice, QStringLiteral("Sound devices"), QAccessible::ButtonMenu);
+    w.lblDevice->setAccessibleDescription(
+        QStringLiteral("Press for the output devices; its menu lists the MIDI keyboards"));
     name(w.lblVolume, QStringLiteral("Volume"), QAccessible::Slider);
     w.lblVolume->setAccessibleDescription(QStringLiteral("How loud the mouse plays the keys"));
     // The slider's ball and track are read as the slider itself.

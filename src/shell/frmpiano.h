@@ -159,6 +159,12 @@ public:
     QMenu* recordingsMenu(int row);
     // The menu for the window's background.
     QMenu* backgroundMenu();
+    // The context menu asked for from the keyboard (the Menu key, Shift+F10,
+    // a screen reader's "show menu"): the recordings list's at its current
+    // entry while it has the focus, else the background's, at the focused
+    // control or, where none shows, at the window's centre. Nothing while
+    // one of the window's menus is open.
+    void showMenuFromKeyboard();
     // Writes the recording of list row `row` beside it as <name>.mid, or,
     // with choosePlace, where askSavePath says.
     void exportRecordingAsMidi(int row, bool choosePlace);
@@ -203,6 +209,9 @@ public:
     // source connects or disconnects it.
     void lblDevice_ContextMenu(const QPoint& globalPos);
     void mnuMidiSource_Click(const std::string& id, bool connect);
+    // Lists the MIDI sources in `menu` (emptied first), each ticked while
+    // connected; the same list in lblDevice's menu and the background menu.
+    void fillMidiSourcesMenu(QMenu* menu);
     MidiInputRouter& midiInputRouter() { return m_inputRouter; }
     // Shows what the input holds now (normally paced to the screen's rate).
     void showMidiInput();
@@ -321,6 +330,16 @@ private:
     void applyOptions(const PlayOptions& previous);
     void showKeyLabels();
     bool handleSustainKey(const QKeyEvent& key);
+    // The keys that open a context menu; true when the event was one.
+    bool handleMenuKey(const QKeyEvent& key);
+    // Arrows, Page Up/Down and Escape while "Shortcuts while playing" is on;
+    // true when the event was one of theirs (a release too).
+    bool handlePlayingShortcut(const QKeyEvent& key);
+    // Moves the slider to this loudness as a drag there would.
+    void setLoudness(int velocity);
+    // Ends every note on every channel of the output, pedals up.
+    void panic();
+    void addDeviceActions(QMenu* menu);
     void releaseSustain();
     // A key played now on the computer keyboard or with the mouse:
     // transposed, and at `velocity` when above 0 (touch), else the slider's.
@@ -411,13 +430,13 @@ private:
     // server, the MIDI input and the disk the takes go to. A lasting line (a server gone) stays until
     // the line that ends it (back again), which passes in a few seconds, as
     // other news does; each source's lasting line is its own.
-    enum class TitleNews { Sound, MidiInput, Takes };
+    enum class TitleNews { Sound, MidiInput, Takes, Playing };
     enum class NewsKind { Lasting, Ends, Passing };
     void showTitleNews(TitleNews from, const QString& text, NewsKind kind);
     void updateTitle();
     // The takes' disk refused a write (false) or took what waited (true).
     void showTakesDiskNews(bool keptOnDisk);
-    QString m_lastingNews[3];
+    QString m_lastingNews[4];
     QString m_passingNews;
     QTimer* m_passingNewsTimer = nullptr;
     std::uint64_t m_shownSoundNews = 0;

@@ -1,6 +1,8 @@
 // Output device menu of the main window.
 #include "shell/frmpiano.h"
 
+#include "shell/eventlabel.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -55,10 +57,14 @@ void FrmPiano::showDeviceChecks()
 }
 
 // Pops the device menu up at the pointer; a choice arrives as
-// mnuDevice_Click, a dismissal does nothing.
+// mnuDevice_Click, a dismissal does nothing. Pressed from a screen reader,
+// with the pointer elsewhere, it pops up at the symbol instead.
 void FrmPiano::lblDevice_Click()
 {
-    mnuMain[3]->popup(QCursor::pos());
+    QPoint at = QCursor::pos();
+    if (!lblDevice->rect().contains(lblDevice->mapFromGlobal(at)))
+        at = lblDevice->mapToGlobal(lblDevice->rect().bottomLeft());
+    mnuMain[3]->popup(at);
 }
 
 // Switches the output to device index - 1 and sends the chosen instrument

@@ -135,9 +135,13 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
         // while it is open, and a key let go meanwhile would keep its note
         // sounding: the release still ends the note its press started.
         // Presses belong to the menu.
+        // A submenu's owner is the menu it opens from.
         const QWidget* top = widget->window();
-        const bool ownPopup = top->windowType() == Qt::Popup && top->parentWidget()
-            && top->parentWidget()->window() == this;
+        bool ownPopup = false;
+        while (!ownPopup && top->windowType() == Qt::Popup && top->parentWidget()) {
+            top = top->parentWidget()->window();
+            ownPopup = top == this;
+        }
         auto* key = static_cast<QKeyEvent*>(event);
         if (ownPopup && event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
             if (key->key() == Qt::Key_Space)
@@ -154,6 +158,10 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
         return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
+    // The menu keys and the playing shortcuts play nothing and go no
+    // further (an arrow would move the focus, Escape close a dialog).
+    if (handleMenuKey(*key) || handlePlayingShortcut(*key))
+        return true;
     // Space as the sustain pedal goes no further (a focused check box
     // would take it as a click).
     if (handleSustainKey(*key))

@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -101,7 +102,10 @@ QMenu* FrmPiano::backgroundMenu()
     menu->setAccessibleName(QStringLiteral("Zembrak"));
     addTakeActions(menu);
     addSoundActions(menu);
+    addDeviceActions(menu);
     addOptionActions(menu);
+    // The shortcuts' entry lists them in its tool tip.
+    menu->setToolTipsVisible(true);
     return menu;
 }
 
@@ -136,8 +140,18 @@ void FrmPiano::addTakeActions(QMenu* menu)
 bool FrmPiano::handleContextMenu(QObject* watched, QEvent* event)
 {
     auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-    if (menuEvent->reason() != QContextMenuEvent::Mouse || !File1)
+    if (!File1)
         return false;
+    // One from the keyboard (the platform's, after the Menu key) opens the
+    // menu of where the focus is, or is answered by the menu open already.
+    if (menuEvent->reason() != QContextMenuEvent::Mouse) {
+        if (watched != this && !isAncestorOf(qobject_cast<QWidget*>(watched)))
+            return false;
+        if (watched == Text1)
+            return false;
+        showMenuFromKeyboard();
+        return true;
+    }
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
         return false;
     QMenu* menu = nullptr;

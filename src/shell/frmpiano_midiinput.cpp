@@ -33,11 +33,6 @@ std::int64_t nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-QString menuText(const std::string& caption)
-{
-    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
-
 } // namespace
 
 void FrmPiano::startMidiInput()
@@ -154,21 +149,8 @@ void FrmPiano::lblDevice_ContextMenu(const QPoint& globalPos)
         mnuMidiSources->setObjectName(QStringLiteral("mnuMidiSources"));
         mnuMidiSources->setAccessibleName(QStringLiteral("MIDI input"));
     }
-    mnuMidiSources->clear();
     mnuMidiSources->setTitle(QStringLiteral("MIDI input"));
-    const auto sources = m_inputStarted ? m_services.midiInputs->sources() : std::vector<MidiInputPorts::Source>{};
-    if (sources.empty()) {
-        QAction* none = mnuMidiSources->addAction(QStringLiteral("No MIDI sources"));
-        none->setEnabled(false);
-    }
-    for (const auto& source : sources) {
-        QAction* action = mnuMidiSources->addAction(menuText(source.name));
-        action->setCheckable(true);
-        action->setChecked(source.connected);
-        const std::string id = source.id;
-        const bool connect = !source.connected;
-        QObject::connect(action, &QAction::triggered, this, [this, id, connect] { mnuMidiSource_Click(id, connect); });
-    }
+    fillMidiSourcesMenu(mnuMidiSources);
     mnuMidiSources->popup(globalPos);
 }
 

@@ -66,7 +66,8 @@ void FrmPiano::applyOptions(const PlayOptions& previous)
         else
             m_layoutTimer->stop();
     }
-    if (m_options.labels != previous.labels || m_options.labels != PlayOptions::Labels::Off)
+    if (m_options.labels != previous.labels || m_options.labels != PlayOptions::Labels::Off
+        || m_options.transpose != previous.transpose)
         showKeyLabels();
 }
 
@@ -92,7 +93,9 @@ void FrmPiano::showKeyLabels()
         const auto key = CommandKey.find(code);
         if (key == CommandKey.end())
             continue;
-        const int note = firstPianoNote + static_cast<int>(i);
+        // The note the key plays now, transposed.
+        const int note = firstPianoNote + static_cast<int>(i) + m_options.transpose;
+        key->second->setTranspose(m_options.transpose);
         switch (labels) {
         case PlayOptions::Labels::Off:
             key->second->setLabel({});
@@ -228,6 +231,14 @@ void FrmPiano::addOptionActions(QMenu* menu)
                                      [this](bool on) { changeOption(&PlayOptions::touch, on); });
     touch->setCheckable(true);
     touch->setChecked(m_options.touch);
+
+    QAction* shortcuts = menu->addAction(QStringLiteral("Shortcuts while playing"), this,
+        [this](bool on) { changeOption(&PlayOptions::shortcutsWhilePlaying, on); });
+    shortcuts->setCheckable(true);
+    shortcuts->setChecked(m_options.shortcutsWhilePlaying);
+    shortcuts->setToolTip(QStringLiteral(
+        "Up and Down: transpose an octave; Left and Right: a semitone (24 at most either way); "
+        "Page Up and Page Down: loudness by 8; Escape: every note off"));
 
     QMenu* zoom = menu->addMenu(QStringLiteral("Zoom (from the next start)"));
     zoom->setAccessibleName(zoom->title());

@@ -3,6 +3,7 @@
 #include "shell/keylabels.h"
 
 #include "shell/keymapping.h"
+#include "shell/waylandkeycaps.h"
 
 #include <QGuiApplication>
 
@@ -14,9 +15,6 @@
 
 namespace zembrak {
 
-namespace {
-
-// X11's keysym to what the key types, or its name when it types nothing.
 QString capOfKeysym(unsigned long keysym)
 {
     if (keysym == 0)
@@ -41,6 +39,8 @@ QString capOfKeysym(unsigned long keysym)
     }
     return {};
 }
+
+namespace {
 
 class XkbKeyCaps : public KeyCaps {
 public:
@@ -115,6 +115,10 @@ std::unique_ptr<KeyCaps> usKeyCaps()
 
 std::unique_ptr<KeyCaps> systemKeyCaps()
 {
+    if (qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (auto caps = waylandKeyCaps())
+            return caps;
+    }
     if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
         if (Display* display = x11->display()) {
             int major = XkbMajorVersion;

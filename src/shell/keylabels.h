@@ -22,8 +22,8 @@ public:
     virtual bool refresh() { return false; }
 };
 
-// The layout of the X server the application is connected to, or, without
-// one (Wayland, offscreen), the US keys.
+// The layout of the X server or the Wayland compositor the application is
+// connected to, or, without one (offscreen), the US keys.
 std::unique_ptr<KeyCaps> systemKeyCaps();
 
 // The US keys, by the same places.
@@ -37,6 +37,10 @@ QString computerKeyLabel(int code, KeyCaps& caps);
 
 // The label of a keypad drum key (96..111), the same on every layout.
 QString keypadLabel(int code);
+
+// What a key symbol types, or its name when it types nothing (a dead key's
+// without "dead_"); empty for none.
+QString capOfKeysym(unsigned long keysym);
 
 // "C3", "C#3" ... "B5": MIDI note 48 is C3.
 QString noteName(int note);

@@ -95,6 +95,7 @@ PlayOptions OptionsStore::load() const
         ok = false;
     options.sustainOnSpace = readBool(s, "sustainOnSpace", false, ok);
     options.touch = readBool(s, "touch", false, ok);
+    options.shortcutsWhilePlaying = readBool(s, "shortcutsWhilePlaying", false, ok);
     const int transpose = readInt(s, "transpose", 0, ok);
     if (transpose >= -PlayOptions::kMaxTranspose && transpose <= PlayOptions::kMaxTranspose)
         options.transpose = transpose;
@@ -119,6 +120,7 @@ bool OptionsStore::save(const PlayOptions& options) const
     s.setValue(QStringLiteral("transpose"), options.transpose);
     s.setValue(QStringLiteral("touch"), options.touch);
     s.setValue(QStringLiteral("zoom"), options.zoomPercent);
+    s.setValue(QStringLiteral("shortcutsWhilePlaying"), options.shortcutsWhilePlaying);
     s.endGroup();
     s.sync();
     if (s.status() != QSettings::NoError) {

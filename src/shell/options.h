@@ -17,6 +17,9 @@ struct PlayOptions {
     int transpose = 0;            // semitones for the computer keys and the mouse
     bool touch = false;           // mouse velocity from where a key is struck
     int zoomPercent = 100;        // the window's size; applied at start
+    // Arrows, Page Up/Down and Escape change transpose and loudness, and end
+    // every note, while playing; off, they do what they always did.
+    bool shortcutsWhilePlaying = false;
 
     static constexpr int kMaxTranspose = 24;
     static bool isZoom(int percent)

@@ -47,6 +47,17 @@ public:
                 labelChanged();
         }
     }
+    // Semitones between the note the key is drawn for and the one it plays
+    // now; a change is told to screen readers, whose name for the key is
+    // the note it plays.
+    int transpose() const { return m_transpose; }
+    void setTranspose(int semitones)
+    {
+        if (semitones == m_transpose)
+            return;
+        m_transpose = semitones;
+        labelChanged();
+    }
     // How much of the key's height, from its front, the label may take
     // (a white key's back lies under the black keys).
     void setLabelRoom(double fraction) { m_labelRoom = fraction; }
@@ -78,6 +89,7 @@ private:
     QString m_label;
     bool m_labelMarked = false;
     double m_labelRoom = 1.0;
+    int m_transpose = 0;
     double m_strikeDepth = 1.0;
 };
 

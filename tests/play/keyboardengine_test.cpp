@@ -152,6 +152,25 @@ TEST_F(EngineFixture, TransposeShiftsPianoNotesAndKeepsEachKeysNote)
     }
 }
 
+// Two keys that sound one note (the transpose changed between their presses)
+// share it: the first let go leaves it sounding for the other, whose release
+// ends it, in either order.
+TEST_F(EngineFixture, KeysSharingANoteEndItWithTheLastRelease)
+{
+    for (const bool zFirst : {true, false}) {
+        output.sent.clear();
+        engine.Form_KeyDown(90, 0);  // Z: 48
+        engine.transpose = -2;
+        engine.Form_KeyDown(88, 0);  // X: 50 - 2
+        engine.transpose = 0;
+        engine.Form_KeyUp(zFirst ? 90 : 88, 0);
+        EXPECT_EQ(sent(), (std::vector<std::uint32_t>{on(0, 48, 127), on(0, 48, 127)})) << zFirst;
+        engine.Form_KeyUp(zFirst ? 88 : 90, 0);
+        EXPECT_EQ(sent().size(), 3u) << zFirst;
+        EXPECT_EQ(sent().back(), off(0, 48)) << zFirst;
+    }
+}
+
 TEST_F(EngineFixture, ReleaseAllKeysStopsHeldNotesOnce)
 {
     engine.Form_KeyDown(90, 0);

@@ -63,19 +63,6 @@ private:
     bool m_changed = false;
 };
 
-// The menu entry of that caption in the background menu, or a sub-menu's.
-QAction* menuAction(QMenu* menu, const QString& caption)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->text() == caption)
-            return a;
-        if (a->menu())
-            if (QAction* inner = menuAction(a->menu(), caption))
-                return inner;
-    }
-    return nullptr;
-}
-
 void choose(WindowHarness& h, const QString& caption)
 {
     std::unique_ptr<QMenu> menu(h.window->backgroundMenu());
@@ -166,7 +153,8 @@ private slots:
         WindowHarness again(Edition::main(), nullptr, &store);
         again.load();
         QCOMPARE(again.window->windowTitle(), QStringLiteral(" Zembrak (transposed +11)"));
-        QCOMPARE(again.window->CommandKey.at(90)->label(), QStringLiteral("C3"));
+        // The Z key plays 48 + 11 now, and its label says so.
+        QCOMPARE(again.window->CommandKey.at(90)->label(), QStringLiteral("B3"));
         std::unique_ptr<QMenu> menu(again.window->backgroundMenu());
         QVERIFY(menuAction(menu.get(), QStringLiteral("Sustain pedal on Space"))->isChecked());
         QVERIFY(menuAction(menu.get(), QStringLiteral("200 %"))->isChecked());
@@ -209,6 +197,33 @@ private slots:
         QCOMPARE(h.window->windowTitle(), QStringLiteral(" Zembrak"));
         QTest::keyClick(h.window.get(), Qt::Key_Z);
         QCOMPARE(h.midi.delivered(), (Messages{noteOn(0, 48, 127), noteOff(0, 48)}));
+    }
+
+    // The bounds of a saved transpose: the menu reaches ±24, which must
+    // come back at the next start; one more is refused.
+    void aSavedTransposeIsReadWithinItsBounds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("transpose");
+        QTest::addColumn<bool>("shortcuts");
+        QTest::newRow("24") << QByteArray("[play]\ntranspose=24\n") << 24 << false;
+        QTest::newRow("-24") << QByteArray("[play]\ntranspose=-24\n") << -24 << false;
+        QTest::newRow("25") << QByteArray("[play]\ntranspose=25\n") << 0 << false;
+        QTest::newRow("-25") << QByteArray("[play]\ntranspose=-25\n") << 0 << false;
+        QTest::newRow("shortcuts on") << QByteArray("[play]\nshortcutsWhilePlaying=true\n") << 0 << true;
+        QTest::newRow("shortcuts garbled") << QByteArray("[play]\nshortcutsWhilePlaying=2\n") << 0 << false;
+    }
+
+    void aSavedTransposeIsReadWithinItsBounds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, transpose);
+        QFETCH(bool, shortcuts);
+        StoreFile file;
+        file.write(bytes);
+        const PlayOptions loaded = OptionsStore(file.path()).load();
+        QCOMPARE(loaded.transpose, transpose);
+        QCOMPARE(loaded.shortcutsWhilePlaying, shortcuts);
     }
 
     // Labels and sound through the same places: on every layout, the key

@@ -10,7 +10,9 @@
 #include "doubles/scriptedmessageboxes.h"
 #include "shell/frmpiano.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -71,6 +73,19 @@ struct WindowHarness {
     int programEnded = 0;
     std::unique_ptr<FrmPiano> window;
 };
+
+// The entry of that caption in a menu or one of its sub-menus.
+inline QAction* menuAction(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->text() == caption)
+            return a;
+        if (a->menu())
+            if (QAction* inner = menuAction(a->menu(), caption))
+                return inner;
+    }
+    return nullptr;
+}
 
 constexpr std::uint32_t noteOn(int ch, int note, int vel) { return 0x90u + ch + note * 0x100u + vel * 0x10000u; }
 constexpr std::uint32_t noteOff(int ch, int note) { return 0x80u + ch + note * 0x100u; }
