@@ -100,11 +100,12 @@ void listAlsa(snd_seq_t* seq, int inputClient, std::vector<PortEntry>& out, std:
     }
 }
 
-// The MIDI outputs of the JACK graph, and who is connected to the
-// program's own inputs. Looking a port up by its name costs a search of the
-// whole graph: the flags come from a second listing instead, and the ports
-// connected to (`tracked`) keep the uuids they had then. (One re-created
-// under its name lost its connection: lookLocked asks that one.)
+// The MIDI outputs of the JACK graph, with their aliases, and who is
+// connected to the program's own inputs. Looking a port up by its name costs
+// a search of the whole graph (done once a port, for its aliases): the flags
+// come from a second listing instead, and the ports connected to (`tracked`)
+// keep the uuids they had then. (One re-created under its name lost its
+// connection: lookLocked asks that one.)
 void listJack(jack_client_t* probe, const std::map<std::string, std::set<std::string>>& own,
               const std::map<std::string, unsigned long long>& tracked, std::vector<PortEntry>& out,
               std::set<std::string>& senders)
@@ -127,6 +128,15 @@ void listJack(jack_client_t* probe, const std::map<std::string, std::set<std::st
             entry.hardware = physical.count(whole) > 0;
             if (const auto known = tracked.find(whole); known != tracked.end())
                 entry.uuid = known->second;
+            // A bridge says in its ports' aliases which ALSA port each is.
+            if (const jack_port_t* port = jack_port_by_name(probe, name[0])) {
+                std::vector<char> first(static_cast<std::size_t>(jack_port_name_size()));
+                std::vector<char> second(first.size());
+                char* aliases[2] = {first.data(), second.data()};
+                const int count = jack_port_get_aliases(port, aliases);
+                for (int i = 0; i < count && i < 2; ++i)
+                    entry.aliases.emplace_back(aliases[i]);
+            }
             out.push_back(std::move(entry));
         }
         jack_free(ports);

@@ -24,7 +24,7 @@ PortEntry alsa(const std::string& client, const std::string& port, int clientNum
 }
 
 // "client:port"; physical as JACK flags it.
-PortEntry jack(const std::string& name, bool physical)
+PortEntry jack(const std::string& name, bool physical, std::vector<std::string> aliases = {})
 {
     PortEntry e;
     e.system = MidiSystem::Jack;
@@ -32,6 +32,7 @@ PortEntry jack(const std::string& name, bool physical)
     e.client = name.substr(0, colon);
     e.port = name.substr(colon + 1);
     e.hardware = physical;
+    e.aliases = std::move(aliases);
     return e;
 }
 
@@ -156,6 +157,205 @@ TEST(PlanSources, IdentityIsThePortTheKeyIsTheInstrument)
     // any of them shows as connected.
     EXPECT_EQ(planSources({kKeystation, kKeystationPipeWire, kKeystationA2j}, MidiSystem::Alsa, kOwn)[0].entries,
               (std::vector<std::size_t>{0, 1, 2}));
+}
+
+} // namespace
+} // namespace zembrak
+
+namespace zembrak {
+namespace {
+
+// The ALSA ports of one desktop: a keyboard (a sound card's client), Midi
+// Through, the program's own output (RtMidi's client "Zembrak"), another
+// program, and two instruments whose names bridges must rewrite ('.', 'é').
+struct Desktop {
+    PortEntry keyboard = alsa("Keystation 49", "Keystation 49 MIDI 1", 24, 0);
+    PortEntry through = alsa("Midi Through", "Midi Through Port-0", 14, 0);
+    PortEntry own = alsa("Zembrak", "Zembrak output", 129, 0);
+    PortEntry program = alsa("VMPK Output", "out", 131, 0);
+    PortEntry dotted = alsa("CME Xkey 25 v1.2", "CME Xkey 25 v1.2 MIDI 1", 28, 0);
+    PortEntry accented = alsa("Clavier Pédalier", "Clavier Pédalier MIDI 1", 32, 0);
+    std::vector<PortEntry> all() const { return {keyboard, through, own, program, dotted, accented}; }
+};
+
+// The same ports as each bridge and version names them in JACK: name,
+// aliases, and the physical flag it sets (hardware port types only). In the
+// order of Desktop::all().
+struct BridgeRow {
+    const char* what;
+    std::vector<PortEntry> ports;
+};
+
+std::vector<std::string> pipeWireAliases(int client, const std::string& alias)
+{
+    return {"alsa:seq:default:client_" + std::to_string(client) + ":capture_0", alias};
+}
+
+const std::vector<BridgeRow>& bridgeRows()
+{
+    static const std::vector<BridgeRow> rows{
+        {"PipeWire 1.0-1.2",
+         {jack("Midi-Bridge:Keystation 49:(capture_0) Keystation 49 MIDI 1", true,
+               pipeWireAliases(24, "Keystation 49:Keystation 49 MIDI 1")),
+          jack("Midi-Bridge:Midi Through:(capture_0) Midi Through Port-0", true,
+               pipeWireAliases(14, "Midi Through:Midi Through Port-0")),
+          jack("Midi-Bridge:Zembrak:(capture_0) Zembrak output", false,
+               pipeWireAliases(129, "Zembrak:Zembrak output")),
+          jack("Midi-Bridge:VMPK Output:(capture_0) out", false, pipeWireAliases(131, "VMPK Output:out")),
+          jack("Midi-Bridge:CME Xkey 25 v1-2:(capture_0) CME Xkey 25 v1-2 MIDI 1", true,
+               pipeWireAliases(28, "CME Xkey 25 v1-2:CME Xkey 25 v1-2 MIDI 1")),
+          jack("Midi-Bridge:Clavier P--dalier:(capture_0) Clavier P--dalier MIDI 1", true,
+               pipeWireAliases(32, "Clavier P--dalier:Clavier P--dalier MIDI 1"))}},
+        {"PipeWire 1.4-1.6",
+         {jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)", true,
+               pipeWireAliases(24, "Keystation 49:Keystation 49 MIDI 1")),
+          jack("Midi-Bridge:Midi Through Port-0 (capture)", true,
+               pipeWireAliases(14, "Midi Through:Midi Through Port-0")),
+          jack("Midi-Bridge:Zembrak output (capture)", false, pipeWireAliases(129, "Zembrak:Zembrak output")),
+          jack("Midi-Bridge:VMPK Outputout (capture)", false, pipeWireAliases(131, "VMPK Output:out")),
+          jack("Midi-Bridge:CME Xkey 25 v1-2 MIDI 1 (capture)", true,
+               pipeWireAliases(28, "CME Xkey 25 v1-2:CME Xkey 25 v1-2 MIDI 1")),
+          jack("Midi-Bridge:Clavier P--dalier MIDI 1 (capture)", true,
+               pipeWireAliases(32, "Clavier P--dalier:Clavier P--dalier MIDI 1"))}},
+        {"PipeWire 1.4-1.6 with long names",
+         {jack("Midi-Bridge:[24:0] Keystation 49 MIDI 1 (capture)", true,
+               pipeWireAliases(24, "Keystation 49:Keystation 49 MIDI 1")),
+          jack("Midi-Bridge:[14:0] Midi Through Port-0 (capture)", true,
+               pipeWireAliases(14, "Midi Through:Midi Through Port-0")),
+          jack("Midi-Bridge:[129:0] Zembrak output (capture)", false, pipeWireAliases(129, "Zembrak:Zembrak output")),
+          jack("Midi-Bridge:[131:0] VMPK Outputout (capture)", false, pipeWireAliases(131, "VMPK Output:out")),
+          jack("Midi-Bridge:[28:0] CME Xkey 25 v1-2 MIDI 1 (capture)", true,
+               pipeWireAliases(28, "CME Xkey 25 v1-2:CME Xkey 25 v1-2 MIDI 1")),
+          jack("Midi-Bridge:[32:0] Clavier P--dalier MIDI 1 (capture)", true,
+               pipeWireAliases(32, "Clavier P--dalier:Clavier P--dalier MIDI 1"))}},
+        {"PipeWire from April 2026",
+         {jack("Midi-Bridge:Keystation 49: MIDI 1 (capture)", true,
+               pipeWireAliases(24, "Keystation 49:Keystation 49 MIDI 1")),
+          jack("Midi-Bridge:Midi Through: Port-0 (capture)", true,
+               pipeWireAliases(14, "Midi Through:Midi Through Port-0")),
+          jack("Midi-Bridge:Zembrak: output (capture)", false, pipeWireAliases(129, "Zembrak:Zembrak output")),
+          jack("Midi-Bridge:VMPK Output:out (capture)", false, pipeWireAliases(131, "VMPK Output:out")),
+          jack("Midi-Bridge:CME Xkey 25 v1-2: MIDI 1 (capture)", true,
+               pipeWireAliases(28, "CME Xkey 25 v1-2:CME Xkey 25 v1-2 MIDI 1")),
+          jack("Midi-Bridge:Clavier P--dalier: MIDI 1 (capture)", true,
+               pipeWireAliases(32, "Clavier P--dalier:Clavier P--dalier MIDI 1"))}},
+        {"a2jmidid",
+         {jack("a2j:Keystation 49 [24] (capture): Keystation 49 MIDI 1", true),
+          jack("a2j:Midi Through [14] (capture): Midi Through Port-0", true),
+          jack("a2j:Zembrak [129] (capture): Zembrak output", false),
+          jack("a2j:VMPK Output [131] (capture): out", false),
+          jack("a2j:CME Xkey 25 v1 2 [28] (capture): CME Xkey 25 v1 2 MIDI 1", true),
+          jack("a2j:Clavier P  dalier [32] (capture): Clavier P  dalier MIDI 1", true)}},
+        {"a2jmidid -u (no client numbers)",
+         {jack("a2j:Keystation 49 (capture): Keystation 49 MIDI 1", true),
+          jack("a2j:Midi Through (capture): Midi Through Port-0", true),
+          jack("a2j:Zembrak (capture): Zembrak output", false),
+          jack("a2j:VMPK Output (capture): out", false),
+          jack("a2j:CME Xkey 25 v1 2 (capture): CME Xkey 25 v1 2 MIDI 1", true),
+          jack("a2j:Clavier P  dalier (capture): Clavier P  dalier MIDI 1", true)}},
+        {"jackd -X seq",
+         {jack("system:midi_capture_1", true, {"alsa_pcm:Keystation-49/midi_capture_1", "Keystation-49:midi/capture_1"}),
+          jack("system:midi_capture_2", true, {"alsa_pcm:Midi-Through/midi_capture_1", "Midi-Through:midi/capture_1"}),
+          jack("system:midi_capture_3", false, {"alsa_pcm:Zembrak/midi_capture_1", "Zembrak:midi/capture_1"}),
+          jack("system:midi_capture_4", false, {"alsa_pcm:VMPK-Output/midi_capture_1", "VMPK-Output:midi/capture_1"}),
+          jack("system:midi_capture_5", true,
+               {"alsa_pcm:CME-Xkey-25-v1-2/midi_capture_1", "CME-Xkey-25-v1-2:midi/capture_1"}),
+          jack("system:midi_capture_6", true,
+               {"alsa_pcm:Clavier-P--dalier/midi_capture_1", "Clavier-P--dalier:midi/capture_1"})}},
+    };
+    return rows;
+}
+
+// Every bridge of every version, with the ALSA listing beside it and alone
+// (a sandbox with no ALSA sequencer): the keyboards once each, connected
+// without asking; the other program listed; Midi Through and the program's
+// own output never.
+TEST(PlanSources, EveryBridgeOneSourcePerInstrumentNeverThroughOrOwn)
+{
+    const Desktop desktop;
+    const std::vector<std::string> byAlsa{
+        "Keystation 49:Keystation 49 MIDI 1 24:0, auto, via Keystation 49:Keystation 49 MIDI 1 24:0",
+        "VMPK Output:out 131:0, listed, via VMPK Output:out 131:0",
+        "CME Xkey 25 v1.2:CME Xkey 25 v1.2 MIDI 1 28:0, auto, via CME Xkey 25 v1.2:CME Xkey 25 v1.2 MIDI 1 28:0",
+        "Clavier Pédalier:Clavier Pédalier MIDI 1 32:0, auto, via Clavier Pédalier:Clavier Pédalier MIDI 1 32:0"};
+    for (const auto& row : bridgeRows()) {
+        SCOPED_TRACE(row.what);
+        std::vector<PortEntry> both = desktop.all();
+        both.insert(both.end(), row.ports.begin(), row.ports.end());
+        EXPECT_EQ(plan(both), byAlsa);
+
+        // On JACK, through the bridge: the same instruments, the same
+        // choices, each through its bridged port.
+        const auto viaJack = planSources(both, MidiSystem::Jack, kOwn);
+        ASSERT_EQ(viaJack.size(), 4u);
+        const std::size_t bridged[] = {0, 3, 4, 5};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(both[viaJack[i].path].systemName(), row.ports[bridged[i]].systemName());
+            EXPECT_EQ(viaJack[i].key, planSources(both, MidiSystem::Alsa, kOwn)[i].key);
+        }
+
+        // The bridge alone.
+        std::vector<std::string> alone;
+        for (const auto& p : planSources(row.ports, MidiSystem::Jack, kOwn))
+            alone.push_back(row.ports[p.path].systemName() + (p.autoConnect ? " auto" : " listed"));
+        EXPECT_EQ(alone, (std::vector<std::string>{row.ports[0].systemName() + " auto",
+                                                   row.ports[3].systemName() + " listed",
+                                                   row.ports[4].systemName() + " auto",
+                                                   row.ports[5].systemName() + " auto"}));
+    }
+
+    // Every path at once is still one source each.
+    std::vector<PortEntry> everything = desktop.all();
+    for (const auto& row : bridgeRows())
+        everything.insert(everything.end(), row.ports.begin(), row.ports.end());
+    EXPECT_EQ(plan(everything), byAlsa);
+    for (const auto& p : planSources(everything, MidiSystem::Jack, kOwn))
+        EXPECT_EQ(p.entries.size(), bridgeRows().size() + 1) << p.label;
+}
+
+// ALSA gives programs client numbers from 128 on: a bridge that gives the
+// number tells a program from hardware by it, whatever its physical flag.
+TEST(PlanSources, ClientNumberTellsProgramsFromHardware)
+{
+    const std::vector<Case> cases{
+        {"a2jmidid: client 127 is hardware", {jack("a2j:Synth [127] (capture): out", true)}, MidiSystem::Jack,
+         {"Synth:out, auto, via a2j:Synth [127] (capture): out"}},
+        {"a2jmidid: client 128 is the first program", {jack("a2j:Synth [128] (capture): out", true)}, MidiSystem::Jack,
+         {"Synth:out, listed, via a2j:Synth [128] (capture): out"}},
+        {"PipeWire: client 127", {jack("Midi-Bridge:Synthout (capture)", true, pipeWireAliases(127, "Synth:out"))},
+         MidiSystem::Jack, {"Synth:out, auto, via Midi-Bridge:Synthout (capture)"}},
+        {"PipeWire: client 128", {jack("Midi-Bridge:Synthout (capture)", true, pipeWireAliases(128, "Synth:out"))},
+         MidiSystem::Jack, {"Synth:out, listed, via Midi-Bridge:Synthout (capture)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plan(c.entries, c.preferred), c.expected) << c.what;
+}
+
+// Two keyboards of one model: PipeWire 1.4 names both alike (the second
+// with its serial after it); the aliases, or else their order, pair each
+// with its own ALSA port.
+TEST(PlanSources, TwoOfOneModelThroughPipeWire14)
+{
+    const PortEntry first = alsa("Keystation 49", "Keystation 49 MIDI 1", 24, 0);
+    const PortEntry second = alsa("Keystation 49", "Keystation 49 MIDI 1", 28, 0);
+    const std::vector<std::string> expected{
+        "Keystation 49:Keystation 49 MIDI 1 24:0, auto, via Midi-Bridge:Keystation 49 MIDI 1 (capture)-57",
+        "Keystation 49:Keystation 49 MIDI 1 28:0, auto, via Midi-Bridge:Keystation 49 MIDI 1 (capture)"};
+    // Listed by JACK in another order than by ALSA: the aliases decide.
+    EXPECT_EQ(plan({first, second,
+                    jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)", true,
+                         pipeWireAliases(28, "Keystation 49:Keystation 49 MIDI 1")),
+                    jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)-57", true,
+                         pipeWireAliases(24, "Keystation 49:Keystation 49 MIDI 1"))},
+                   MidiSystem::Jack),
+              expected);
+    // Without aliases they pair in order: still two sources, each once.
+    const auto plans = planSources({first, second, jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)", true),
+                                    jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)-57", true)},
+                                   MidiSystem::Jack, kOwn);
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[0].entries, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(plans[1].entries, (std::vector<std::size_t>{1, 3}));
 }
 
 } // namespace
