@@ -38,13 +38,17 @@ public:
     JackBridge(const JackBridge&) = delete;
     JackBridge& operator=(const JackBridge&) = delete;
 
-    // Adds a physical MIDI output by its short name; answers its whole name.
-    std::string add(const std::string& port)
+    // Adds a MIDI output by its short name, physical unless told, with the
+    // aliases a bridge gives it; answers its whole name.
+    std::string add(const std::string& port, const std::vector<std::string>& aliases = {}, bool physical = true)
     {
         jack_port_t* p = jack_port_register(m_client, port.c_str(), JACK_DEFAULT_MIDI_TYPE,
-                                            JackPortIsOutput | JackPortIsPhysical | JackPortIsTerminal, 0);
+                                            JackPortIsOutput | (physical ? JackPortIsPhysical | JackPortIsTerminal : 0), 0);
         if (!p)
             return {};
+        for (const auto& alias : aliases)
+            if (jack_port_set_alias(p, alias.c_str()) != 0)
+                return {};
         const std::lock_guard lock(m_mutex);
         m_ports[port] = p;
         return jack_port_name(p);

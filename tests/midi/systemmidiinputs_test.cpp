@@ -5,6 +5,8 @@
 #include "doubles/jackpeer.h"
 #include "midi/midiinputrouter.h"
 #include "midi/systemmidiinputs.h"
+
+#include "bridgenames.h"
 #include "midi/rtmidioutputs.h"
 
 #include <alsa/asoundlib.h>
@@ -324,6 +326,52 @@ TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
     EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", false));
     ASSERT_TRUE(inputs.connect(id, error)) << error;
     EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", true));
+}
+
+// From outside, for every bridge and version of the table: a JACK client
+// registers the ports as that bridge names, aliases and flags them. The
+// keyboards are connected once each, the other program is listed only, and
+// Midi Through and the program's own output are never connected.
+TEST_F(JackInput, EveryBridgeOfTheTableConnectsEachKeyboardOnceAndNeverMidiThrough)
+{
+    for (const auto& row : test::bridgeRows()) {
+        SCOPED_TRACE(row.what);
+        std::string error;
+        // jackd's driver writes "system:"; that client is the server's own
+        // here, and only the aliases tell anyway.
+        const std::string client = row.ports[0].client == "system" ? "seqmidi" : row.ports[0].client;
+        JackBridge bridge(client, error);
+        ASSERT_TRUE(error.empty()) << error;
+        std::vector<std::string> names;
+        for (const auto& port : row.ports) {
+            names.push_back(port.port);
+            ASSERT_FALSE(bridge.add(port.port, port.aliases, port.hardware).empty()) << port.port;
+        }
+        Output output;
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
+        inputs.start(output.router);
+        const auto sources = inputs.sources();
+        ASSERT_EQ(sources.size(), 4u);
+        // Desktop order: keyboard, Midi Through, own output, program, the
+        // two whose names the bridge rewrote.
+        const std::vector<int> expected{1, 0, 0, 0, 1, 1};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(bridge.connections(names[i]), expected[i]) << names[i];
+        int connected = 0;
+        for (const auto& source : sources)
+            connected += source.connected ? 1 : 0;
+        EXPECT_EQ(connected, 3);
+        // The keyboard plays, once.
+        ASSERT_TRUE(within(2s, [&] {
+            bridge.send(names[0], {0xBF, 7, 100});
+            return output.count() > 0;
+        }));
+        std::this_thread::sleep_for(50ms);
+        output.clear();
+        bridge.send(names[0], {0x90, 60, 100});
+        EXPECT_EQ(output.waitFor(2, 300ms), (std::vector<std::uint32_t>{0x643C90}));
+        inputs.stop();
+    }
 }
 
 // Sixty-four hardware sources at once: each gets a port of its own on the
