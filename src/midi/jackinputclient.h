@@ -4,6 +4,7 @@
 
 #include "midi/inputslots.h"
 #include "midi/midiinputrouter.h"
+#include "midi/playedtime.h"
 
 #include <array>
 #include <atomic>
@@ -73,6 +74,7 @@ private:
     };
     static int process(unsigned frames, void* self);
     static void shutdown(void* self);
+    static int rateChanged(unsigned rate, void* self);
     bool removeSlot(std::size_t slot);
 
     MidiInputRouter& m_router;
@@ -80,6 +82,8 @@ private:
     jack_client_t* m_client = nullptr;
     std::string m_sharedPort;
     std::atomic<bool> m_gone{false};
+    std::atomic<std::uint32_t> m_rate{0};
+    JackFrameClock m_clock;  // the process callback's
     InputSlots<Port, kPorts> m_slots;
     std::array<std::unique_ptr<Port>, kPorts> m_owned;  // the writer's, by slot
 };

@@ -110,10 +110,13 @@ void VBMIDI::send(std::int32_t message)
     m_output.shortMessage(hMidiOut, static_cast<std::uint32_t>(message));
 }
 
-void VBMIDI::passOn(std::uint32_t message)
+void VBMIDI::passOn(std::uint32_t message, std::int64_t playedUs)
 {
     track(message);
-    m_output.shortMessage(m_handleForInput.load(), message);
+    if (playedUs < 0)
+        m_output.shortMessage(m_handleForInput.load(), message);
+    else
+        m_output.shortMessagePlayed(m_handleForInput.load(), message, playedUs);
 }
 
 void VBMIDI::NoteOn(std::int16_t channel, std::int16_t note, std::int16_t velocity)

@@ -49,8 +49,9 @@ public:
     // port's handle at the moment of the call. Safe to call from any thread
     // (the output seam serialises its own calls); while the port is closed
     // (a device change, the demo song) the message goes nowhere, as a key's
-    // would.
-    void passOn(std::uint32_t message);
+    // would. playedUs: when its source played it (monotonicUs()), or -1
+    // for now.
+    void passOn(std::uint32_t message, std::int64_t playedUs = -1);
 
 private:
     void send(std::int32_t message);
