@@ -121,9 +121,12 @@ bool AlsaInputClient::remove(int client, int port)
             continue;
         // Whatever it sent before it was unsubscribed is its own, not the
         // shared port's: read it all while it still has its slot.
-        if (!drain())
-            return false;
-        if (!m_slots.clear(slot)) {
+        const bool drained = drain();
+        // Its slot is emptied whether or not the thread got there: left
+        // behind, a source plugged in later at the same address would be
+        // routed to it, and its removal would free the new one's entry.
+        if (!m_slots.clear(slot, drained ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(0))
+            || !drained) {
             // The input thread's pass may still read it: kept, and the slot
             // free for another source without freeing this one under it.
             keepUntilExit(std::move(m_owned[slot]));
@@ -180,9 +183,20 @@ void AlsaInputClient::run()
         m_slots.enter();
         for (;;) {
             snd_seq_event_t* event = nullptr;
-            // -ENOSPC: events were lost to an overflow; reading goes on.
             const int left = snd_seq_event_input(m_seq, &event);
-            if (left < 0 && left != -ENOSPC)
+            if (left == -ENOSPC) {
+                // Events were lost to an overflow, whose sender cannot be
+                // told: a note-off among them would hold its note until the
+                // source went. What every source holds is ended; reading
+                // goes on.
+                std::fprintf(stderr, "Zembrak: MIDI input through ALSA overflowed: held notes are ended\n");
+                m_router.lost(*m_shared.state);
+                for (std::size_t slot = 0; slot < AlsaSourceSlots::kSize; ++slot)
+                    if (AlsaSource* source = m_slots.at(slot))
+                        m_router.lost(*source->state);
+                continue;
+            }
+            if (left < 0)
                 break;
             if (!event)
                 continue;

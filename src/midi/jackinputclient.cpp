@@ -8,6 +8,9 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <chrono>
+#include <thread>
+
 
 namespace zembrak {
 
@@ -212,8 +215,27 @@ void JackInputClient::shutdown(void* self)
 {
     auto* client = static_cast<JackInputClient*>(self);
     client->m_gone = true;
-    if (client->m_goneCallback)
+    // Counted in before looking, so that retire() either sees it here and
+    // waits, or this sees the owner gone.
+    client->m_inShutdown.fetch_add(1);
+    if (client->m_tellOwner.load() && client->m_goneCallback)
         client->m_goneCallback();
+    client->m_inShutdown.fetch_sub(1);
+}
+
+bool JackInputClient::retire()
+{
+    m_tellOwner.store(false);
+    while (m_inShutdown.load() != 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // Every slot emptied first, then each waited for: a cycle stuck on a
+    // server that died never ends.
+    bool quiet = true;
+    for (std::size_t slot = 0; slot < kPorts; ++slot)
+        if (m_owned[slot])
+            quiet = m_slots.clear(slot, quiet && !m_gone ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(0))
+                && quiet;
+    return quiet;
 }
 
 } // namespace zembrak

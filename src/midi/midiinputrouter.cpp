@@ -98,6 +98,18 @@ void MidiInputRouter::receive(Source& source, const std::uint8_t* bytes, std::si
         ::sem_post(&m_wake);
 }
 
+void MidiInputRouter::lost(Source& source, std::int64_t playedUs)
+{
+    if (playedUs == kArrival)
+        playedUs = monotonicUs();
+    // As after a dropped flood, with nothing known to be held any more.
+    if (!source.m_lagging)
+        source.m_lagging = true;
+    source.m_sent = Source::Held{};
+    if (catchUp(source, playedUs) && !m_wakePending.exchange(true))
+        ::sem_post(&m_wake);
+}
+
 void MidiInputRouter::Source::Held::apply(std::uint32_t message)
 {
     const int status = static_cast<int>(message & 0xF0);

@@ -143,6 +143,12 @@ public:
     // at a time. Never waits, never allocates.
     void receive(Source& source, const std::uint8_t* bytes, std::size_t size, std::int64_t playedUs = kArrival);
 
+    // Some of what the source sent was lost on the way (an ALSA client's
+    // input overflowed): a key let go or a pedal let up may be among it, so
+    // everything it holds is ended, as soon as its queue has room. Call on
+    // its input thread. Never waits, never allocates.
+    void lost(Source& source, std::int64_t playedUs = kArrival);
+
     // The source is gone or disconnected: what it sent is delivered, then
     // each key it holds is ended with a note-off, its pedals are let up and
     // its pitch bend centred, so that nothing it started keeps sounding; its

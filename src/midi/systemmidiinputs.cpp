@@ -661,17 +661,31 @@ void SystemMidiInputs::stop()
     if (m_watcher.joinable())
         m_watcher.join();
     const std::lock_guard lock(m_mutex);
-    while (!m_inputs.empty())
-        closeLocked(m_inputs.end() - 1);
+    // The JACK client is retired, never closed: its server may die at any
+    // moment of the quit (and closing a client of a dead server crashes).
+    // Once no cycle reads its ports, what its inputs hold is released.
+    const bool jackQuiet = !m_jack || m_jack->retire();
+    while (!m_inputs.empty()) {
+        const auto last = m_inputs.end() - 1;
+        if ((*last)->api != Api::Jack) {
+            closeLocked(last);
+            continue;
+        }
+        std::unique_ptr<Input> input = std::move(*last);
+        m_inputs.erase(last);
+        if (jackQuiet) {
+            input->router->release(input->state);
+        } else {
+            input->releaseHeld();
+            keepUntilExit(std::move(input));
+        }
+    }
     m_alsa.reset();
     if (m_alsaProbe)
         snd_seq_close(m_alsaProbe);
     m_alsaProbe = nullptr;
-    // One whose server went (and the watcher not yet told) is never closed:
-    // its shutdown callback may still be running on JACK's thread.
-    if (m_jack && m_jack->gone())
+    if (m_jack)
         keepUntilExit(std::move(m_jack));
-    m_jack.reset();
     m_lastSeen.clear();
     m_reconnect.clear();
     m_jackDown = false;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <stdexcept>
 
@@ -58,6 +59,10 @@ private:
     // Keeps which notes sound through the open port, from what is sent.
     void track(std::uint32_t message);
     void releaseSoundingNotes(MidiHandle handle);
+    // Taken by passOn() and around a close: a message passed on while the
+    // port closes goes either before its notes are let go (and is let go with
+    // them) or after the close (to nowhere), never between.
+    std::mutex m_passing;
     // hMidiOut as the last open left it, for other threads.
     std::atomic<MidiHandle> m_handleForInput{0};
     std::atomic<bool> m_open{false};

@@ -339,7 +339,8 @@ TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
     });
     MidiInputRouter::Source source(router);
     const auto send = [&](const Bytes& bytes) { router.receive(source, bytes.data(), bytes.size()); };
-    send({0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 127, 0xB2, 66, 127, 0xE3, 0x00, 0x30});
+    // The pedals put down at exactly 64, the least that is down.
+    send({0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 64, 0xB2, 66, 64, 0xE3, 0x00, 0x30});
     router.deliver();
     {
         const std::lock_guard opening(deviceLock);
@@ -361,6 +362,7 @@ TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
     EXPECT_EQ(receiver.leftOver(), "");
     EXPECT_FALSE(source.holds(0, 60));
     EXPECT_FALSE(source.sustaining(1));
+    EXPECT_FALSE(source.sostenuto(2));
 }
 
 // A flood wakes the window once; it is woken again only after it looked.
@@ -436,6 +438,34 @@ TEST(RouterTimes, PlayedTimesSurviveAStall)
     const auto arrivedUs
         = std::chrono::duration_cast<std::chrono::microseconds>(arrived.time_since_epoch()).count();
     EXPECT_NEAR(static_cast<double>(out[3].second), static_cast<double>(arrivedUs), 20'000.0);
+}
+
+} // namespace
+} // namespace zembrak
+
+namespace zembrak {
+namespace {
+
+// Events lost on the way (an ALSA input overflow) may have been a key's or a
+// pedal's end: everything the source holds is ended, and it plays on.
+TEST(MidiInputRouter, WhatASourceHoldsIsEndedWhenSomeOfItWasLost)
+{
+    Routed r;
+    MidiInputRouter::Source source(r.router);
+    const Bytes held{0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 64, 0xE3, 0x00, 0x30};
+    r.router.receive(source, held.data(), held.size());
+    r.router.lost(source);
+    const Bytes after{0x90, 67, 100, 0x80, 67, 0};
+    r.router.receive(source, after.data(), after.size());
+    r.router.deliver();
+    test::MidiReceiverModel receiver;
+    for (const std::uint32_t m : r.out)
+        receiver.receive(m);
+    EXPECT_EQ(receiver.leftOver(), "");
+    EXPECT_FALSE(source.holds(0, 60));
+    EXPECT_FALSE(source.sustaining(1));
+    EXPECT_FALSE(source.bent(3));
+    EXPECT_EQ(r.out.back(), 0x4380u) << "it plays on";
 }
 
 } // namespace

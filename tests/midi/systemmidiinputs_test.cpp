@@ -512,6 +512,37 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     EXPECT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Jack});
 }
 
+// Quitting while the JACK server dies: whenever the server goes in the
+// middle of stop(), the program neither crashes nor hangs (no client of a
+// dead server is ever closed). Twenty times, the server killed at another
+// moment each time; TSan and ASan run it too.
+TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
+{
+    // The test's own bridge must not close its client on a dead server
+    // either: kept to the end.
+    static auto* const bridges = new std::vector<std::unique_ptr<JackBridge>>;
+    for (int round = 0; round < 20; ++round) {
+        if (round > 0)
+            ASSERT_EQ(peer.start(), "") << "round " << round;
+        std::string error;
+        bridges->push_back(std::make_unique<JackBridge>("keyboard", error));
+        ASSERT_TRUE(error.empty()) << error;
+        JackBridge& keyboard = *bridges->back();
+        ASSERT_FALSE(keyboard.add("out").empty());
+        Output output;
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms, [](const std::string&) {});
+        inputs.start(output.router);
+        ASSERT_TRUE(within(2s, [&] { return keyboard.connections("out") == 1; })) << "round " << round;
+        keyboard.send("out", {0x90, 60, 100});
+        std::thread killer([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+            peer.killServer();
+        });
+        inputs.stop();
+        killer.join();
+    }
+}
+
 TEST_F(JackInput, StoppingReleasesWhatIsHeld)
 {
     Output output;
