@@ -58,12 +58,9 @@ void listAlsa(snd_seq_t* seq, int inputClient, std::vector<PortEntry>& out, std:
     snd_seq_client_info_alloca(&client);
     snd_seq_port_info_alloca(&port);
     snd_seq_query_subscribe_alloca(&subs);
-    const int self = snd_seq_client_id(seq);
     snd_seq_client_info_set_client(client, -1);
     while (snd_seq_query_next_client(seq, client) >= 0) {
         const int number = snd_seq_client_info_get_client(client);
-        if (number == self)
-            continue;
         const std::string clientName = snd_seq_client_info_get_name(client);
         const bool kernel = snd_seq_client_info_get_type(client) == SND_SEQ_KERNEL_CLIENT;
         const bool ours = number == inputClient;
@@ -218,8 +215,8 @@ std::string SystemMidiInputs::inputClient(Api api) const
     return api == Api::Alsa ? m_clientName + " MIDI In" : m_clientName;
 }
 
-// The input client of one system, with its shared port; on ALSA the probe
-// that lists and subscribes too.
+// The input client of one system, with its shared port (on ALSA the one
+// client, which lists and subscribes too).
 bool SystemMidiInputs::openLocked(Api api)
 {
     auto input = std::make_unique<Input>(*m_router);
@@ -239,11 +236,6 @@ bool SystemMidiInputs::openLocked(Api api)
         auto alsa = std::make_unique<AlsaInputClient>(*m_router);
         if (!alsa->open(inputClient(Api::Alsa), m_clientName, input->state))
             return false;
-        if (snd_seq_open(&m_alsaProbe, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
-            m_alsaProbe = nullptr;
-            return false;
-        }
-        snd_seq_set_client_name(m_alsaProbe, (m_clientName + " probe").c_str());
         m_alsa = std::move(alsa);
     }
     m_inputs.push_back(std::move(input));
@@ -288,8 +280,8 @@ const SourcePlan* SystemMidiInputs::Listing::find(const std::string& key) const
 SystemMidiInputs::Listing SystemMidiInputs::listLocked()
 {
     Listing out;
-    if (m_alsaProbe && m_alsa)
-        listAlsa(m_alsaProbe, m_alsa->clientNumber(), out.entries, out.senders);
+    if (m_alsa)
+        listAlsa(m_alsa->sequencer(), m_alsa->clientNumber(), out.entries, out.senders);
     if (jack_client_t* jack = jackClient(); jack && !m_jackGone) {
         std::map<std::string, unsigned long long> tracked;
         for (const auto& input : m_inputs)
@@ -359,7 +351,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
         if (subscribeAlsa(input->alsaClient, input->alsaPort, true)) {
             std::vector<PortEntry> ignored;
             std::set<std::string> senders;
-            listAlsa(m_alsaProbe, m_alsa->clientNumber(), ignored, senders);
+            listAlsa(m_alsa->sequencer(), m_alsa->clientNumber(), ignored, senders);
             made = senders.count(input->sender) > 0;
         }
     }
@@ -374,7 +366,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
 
 bool SystemMidiInputs::subscribeAlsa(int client, int port, bool subscribe)
 {
-    if (!m_alsaProbe || !m_alsa)
+    if (!m_alsa)
         return false;
     snd_seq_port_subscribe_t* subs = nullptr;
     snd_seq_port_subscribe_alloca(&subs);
@@ -383,7 +375,8 @@ bool SystemMidiInputs::subscribeAlsa(int client, int port, bool subscribe)
                               static_cast<unsigned char>(m_alsa->portNumber())};
     snd_seq_port_subscribe_set_sender(subs, &sender);
     snd_seq_port_subscribe_set_dest(subs, &dest);
-    return (subscribe ? snd_seq_subscribe_port(m_alsaProbe, subs) : snd_seq_unsubscribe_port(m_alsaProbe, subs)) >= 0;
+    snd_seq_t* seq = m_alsa->sequencer();
+    return (subscribe ? snd_seq_subscribe_port(seq, subs) : snd_seq_unsubscribe_port(seq, subs)) >= 0;
 }
 
 SystemMidiInputs::InputList::iterator SystemMidiInputs::closeLocked(InputList::iterator it)
@@ -491,9 +484,6 @@ void SystemMidiInputs::lookLocked(bool first)
 
     // A source that went, or whose connection someone else undid: its
     // connection goes with it. One re-created since is a new port.
-    bool anyGone = false;
-    for (const auto& name : m_lastSeen)
-        anyGone = anyGone || !seen.count(name);
     std::set<std::string> recreated;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
@@ -531,7 +521,9 @@ void SystemMidiInputs::lookLocked(bool first)
                                      [&](const auto& sender) { return !shared.count(sender); });
             input->senders = std::move(shared);
         }
-        if (anyGone || senderLeft)
+        // Only a sender of its own that went: a port going anywhere else
+        // leaves the notes of those still connected alone.
+        if (senderLeft)
             input->releaseHeld();
     }
     if (jackClient())
@@ -681,9 +673,6 @@ void SystemMidiInputs::stop()
         }
     }
     m_alsa.reset();
-    if (m_alsaProbe)
-        snd_seq_close(m_alsaProbe);
-    m_alsaProbe = nullptr;
     if (m_jack)
         keepUntilExit(std::move(m_jack));
     m_lastSeen.clear();

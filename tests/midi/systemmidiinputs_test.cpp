@@ -522,8 +522,9 @@ TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
     // either: kept to the end.
     static auto* const bridges = new std::vector<std::unique_ptr<JackBridge>>;
     for (int round = 0; round < 20; ++round) {
-        if (round > 0)
+        if (round > 0) {
             ASSERT_EQ(peer.start(), "") << "round " << round;
+        }
         std::string error;
         bridges->push_back(std::make_unique<JackBridge>("keyboard", error));
         ASSERT_TRUE(error.empty()) << error;
