@@ -77,8 +77,10 @@ TEST(JackInputTiming, ARunInsideOneCycleKeepsItsSpacing)
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_FALSE(sequencer.add("out", {}, false).empty());
     std::mutex mutex;
-    std::vector<std::int64_t> times;
+    std::vector<std::int64_t> times;  // of the note-ons
+    std::atomic<int> arrived{0};
     MidiInputRouter router([&](std::uint32_t message, std::int64_t playedUs) {
+        arrived.fetch_add(1);
         if ((message & 0xF0) != 0x90)
             return;
         const std::lock_guard lock(mutex);
@@ -89,6 +91,12 @@ TEST(JackInputTiming, ARunInsideOneCycleKeepsItsSpacing)
     const auto sources = inputs.sources();
     ASSERT_EQ(sources.size(), 1u);
     ASSERT_TRUE(inputs.connect(sources[0].id, error)) << error;
+    // The connection carries messages from a later cycle on: heard first.
+    for (int i = 0; i < 100 && arrived == 0; ++i) {
+        sequencer.play("out", {{0, {0xBF, 7, 100}}});
+        std::this_thread::sleep_for(30ms);
+    }
+    ASSERT_GT(arrived.load(), 0);
     const std::uint64_t tenMs = sequencer.sampleRate() / 100;
     // The first cycle of a piece begins with it: the run at 0, 10 and 20 ms
     // of one cycle.
@@ -134,6 +142,13 @@ TEST(JackInputTiming, APiecePlayedIntoTheInputIsKeptAtItsTimes)
     ASSERT_EQ(sources.size(), 1u);
     ASSERT_TRUE(inputs.connect(sources[0].id, error)) << error;
 
+    // The connection carries messages from a later cycle on: heard first.
+    for (int i = 0; i < 100 && passedOn == 0; ++i) {
+        sequencer.play(port, {{0, {0xBF, 7, 100}}});
+        std::this_thread::sleep_for(30ms);
+    }
+    ASSERT_GT(passedOn.load(), 0);
+    const int warmUp = passedOn.load();
     const double rate = sequencer.sampleRate();
     std::vector<JackBridge::Timed> timed;
     std::vector<std::pair<std::int64_t, std::vector<std::uint8_t>>> events;
@@ -179,7 +194,7 @@ TEST(JackInputTiming, APiecePlayedIntoTheInputIsKeptAtItsTimes)
     const double worst = sorted.back();
     std::printf("piece of %d s, %zu notes, %d messages: error after aligning the first note: median %.2f ms, "
                 "99th percentile %.2f ms, worst %.2f ms\n",
-                seconds, notes.size(), passedOn.load(), sorted[sorted.size() / 2],
+                seconds, notes.size(), passedOn.load() - warmUp, sorted[sorted.size() / 2],
                 sorted[sorted.size() * 99 / 100], worst);
     // JACK's own timing aside (its cycles on a busy machine), every note
     // within a millisecond of its time.
