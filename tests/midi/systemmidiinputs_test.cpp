@@ -516,6 +516,37 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
 // middle of stop(), the program neither crashes nor hangs (no client of a
 // dead server is ever closed). Twenty times, the server killed at another
 // moment each time; TSan and ASan run it too.
+// A program playing into the shared port while a bridged keyboard is
+// connected: both are heard.
+TEST_F(JackInput, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
+{
+    std::string error;
+    JackBridge bridge("Midi-Bridge", error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto& row = test::bridgeRows().front();
+    for (const auto& port : row.ports)
+        ASSERT_FALSE(bridge.add(port.port, port.aliases, port.hardware).empty());
+    Output output;
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    ASSERT_TRUE(within(2s, [&] { return bridge.connections(row.ports[0].port) == 1; }));
+    JackMidiSender program("program", "out", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(program.connectTo("Zembrak:Zembrak"));
+    ASSERT_TRUE(output.connected(program));
+    program.send({0xC0, 19});
+    program.send({0x90, 60, 100});
+    program.send({0x90, 64, 100});
+    program.send({0x90, 67, 100});
+    EXPECT_EQ(output.waitFor(4, 1s), (std::vector<std::uint32_t>{0x13C0, 0x643C90, 0x644090, 0x644390}));
+    // Still heard after the watcher's looks.
+    std::this_thread::sleep_for(300ms);
+    output.clear();
+    program.send({0x80, 60, 0});
+    EXPECT_EQ(output.waitFor(1, 1s), (std::vector<std::uint32_t>{0x3C80}));
+    inputs.stop();
+}
+
 TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
 {
     // The test's own bridge must not close its client on a dead server
