@@ -28,6 +28,7 @@ public:
             return;
         }
         jack_set_process_callback(m_client, &JackBridge::process, this);
+        jack_set_xrun_callback(m_client, &JackBridge::xrun, this);
         if (jack_activate(m_client) != 0)
             error = "cannot activate the JACK client " + client;
     }
@@ -92,6 +93,10 @@ public:
         m_playing = !m_piece.empty();
     }
     bool playing() const { return m_playing.load(); }
+    // How many xruns the server has told of so far: a cycle of the graph
+    // that ran late, or not at all, where a client can read a buffer
+    // written for an earlier cycle again.
+    int xruns() const { return m_xruns.load(); }
     std::uint32_t sampleRate() const { return jack_get_sample_rate(m_client); }
 
     // How many other ports each of this client's ports is connected to.
@@ -103,6 +108,11 @@ public:
     }
 
 private:
+    static int xrun(void* self)
+    {
+        static_cast<JackBridge*>(self)->m_xruns.fetch_add(1);
+        return 0;
+    }
     static int process(jack_nframes_t frames, void* self)
     {
         auto* bridge = static_cast<JackBridge*>(self);
@@ -150,6 +160,7 @@ private:
     std::size_t m_pieceNext = 0;
     std::int64_t m_pieceStart = -1;
     std::atomic<bool> m_playing{false};
+    std::atomic<int> m_xruns{0};
 };
 
 } // namespace zembrak::test
