@@ -573,6 +573,11 @@ TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
         inputs.stop();
         killer.join();
     }
+    // A server killed keeps its entry in JACK's table of servers, shared by
+    // the whole machine, until one by its name starts again: one started
+    // here and ended cleanly takes it out (eight left in and no JACK server
+    // starts on the machine).
+    ASSERT_EQ(peer.start(), "");
 }
 
 TEST_F(JackInput, StoppingReleasesWhatIsHeld)
