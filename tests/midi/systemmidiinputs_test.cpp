@@ -27,6 +27,14 @@ using test::JackBridge;
 using test::JackMidiSender;
 using test::JackPeer;
 
+// What came but the volume a test sends until its sender is heard: on a busy
+// machine the last of those can come after the test has cleared the output.
+std::vector<std::uint32_t> withoutWarmUp(std::vector<std::uint32_t> messages)
+{
+    std::erase(messages, 0x6407BFu);
+    return messages;
+}
+
 // The router's output, kept from whichever thread calls it.
 struct Output {
     std::mutex mutex;
@@ -299,7 +307,7 @@ TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
     output.clear();
     pipewire.send(keystation, {0x90, 60, 100});
     a2j.send(keystationA2j, {0x90, 60, 100});
-    EXPECT_EQ(output.waitFor(2, 300ms), (std::vector<std::uint32_t>{0x643C90}));
+    EXPECT_EQ(withoutWarmUp(output.waitFor(2, 300ms)), (std::vector<std::uint32_t>{0x643C90}));
 
     // Unplugged and plugged in again: connected again by itself within 2 s.
     pipewire.remove(keystation);
@@ -369,7 +377,7 @@ TEST_F(JackInput, EveryBridgeOfTheTableConnectsEachKeyboardOnceAndNeverMidiThrou
         std::this_thread::sleep_for(50ms);
         output.clear();
         bridge.send(names[0], {0x90, 60, 100});
-        EXPECT_EQ(output.waitFor(2, 300ms), (std::vector<std::uint32_t>{0x643C90}));
+        EXPECT_EQ(withoutWarmUp(output.waitFor(2, 300ms)), (std::vector<std::uint32_t>{0x643C90}));
         inputs.stop();
     }
 }
