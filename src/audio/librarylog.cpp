@@ -27,8 +27,10 @@ struct ErrorStore {
 
 ErrorStore& store()
 {
-    static ErrorStore s;
-    return s;
+    // Never destroyed: a library's thread may log while the program ends
+    // (libjack's, of a client kept open because its server may be gone).
+    static auto* const s = new ErrorStore;
+    return *s;
 }
 
 void keepError(std::string text)

@@ -3,6 +3,7 @@
 #include "midi/alsainputclient.h"
 
 #include "midi/keptuntilexit.h"
+#include "midi/playedtime.h"
 
 #include <alsa/asoundlib.h>
 
@@ -78,13 +79,28 @@ AlsaInputClient::~AlsaInputClient()
 bool AlsaInputClient::open(const std::string& clientName, const std::string& portName,
                            MidiInputRouter::Source& shared)
 {
-    if (snd_seq_open(&m_seq, "default", SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK) < 0) {
+    // Duplex: starting the queue is an event the client sends.
+    if (snd_seq_open(&m_seq, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
         m_seq = nullptr;
         return false;
     }
     snd_seq_set_client_name(m_seq, clientName.c_str());
-    m_port = snd_seq_create_simple_port(m_seq, portName.c_str(), SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
-                                        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    // Every event that arrives at the port, from any sender, is stamped with
+    // the queue's real time: the time it was played, however late it is read.
+    m_queue = snd_seq_alloc_named_queue(m_seq, clientName.c_str());
+    snd_seq_port_info_t* info = nullptr;
+    snd_seq_port_info_alloca(&info);
+    snd_seq_port_info_set_name(info, portName.c_str());
+    snd_seq_port_info_set_capability(info, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE);
+    snd_seq_port_info_set_type(info, SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    if (m_queue >= 0) {
+        snd_seq_port_info_set_timestamping(info, 1);
+        snd_seq_port_info_set_timestamp_real(info, 1);
+        snd_seq_port_info_set_timestamp_queue(info, m_queue);
+    }
+    m_port = snd_seq_create_port(m_seq, info) < 0 ? -1 : snd_seq_port_info_get_port(info);
+    if (m_queue >= 0 && (snd_seq_start_queue(m_seq, m_queue, nullptr) < 0 || snd_seq_drain_output(m_seq) < 0))
+        m_queue = -1;  // unstamped: played when read
     m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     m_shared.decoder = newDecoder();
     m_shared.state = &shared;
@@ -121,9 +137,12 @@ bool AlsaInputClient::remove(int client, int port)
             continue;
         // Whatever it sent before it was unsubscribed is its own, not the
         // shared port's: read it all while it still has its slot.
-        if (!drain())
-            return false;
-        if (!m_slots.clear(slot)) {
+        const bool drained = drain();
+        // Its slot is emptied whether or not the thread got there: left
+        // behind, a source plugged in later at the same address would be
+        // routed to it, and its removal would free the new one's entry.
+        if (!m_slots.clear(slot, drained ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(0))
+            || !drained) {
             // The input thread's pass may still read it: kept, and the slot
             // free for another source without freeing this one under it.
             keepUntilExit(std::move(m_owned[slot]));
@@ -160,6 +179,8 @@ void AlsaInputClient::run()
     fds[0] = {m_wake, POLLIN, 0};
     snd_seq_poll_descriptors(m_seq, fds.data() + 1, static_cast<unsigned>(count), POLLIN);
     std::uint8_t bytes[kMessageBytes];
+    snd_seq_queue_status_t* status = nullptr;
+    snd_seq_queue_status_alloca(&status);
     while (!m_stopping) {
         if (::poll(fds.data(), fds.size(), -1) < 0)
             continue;
@@ -177,20 +198,43 @@ void AlsaInputClient::run()
         [[maybe_unused]] const auto read = ::read(m_wake, &ignored, sizeof ignored);
         // Asked before this reading: answered once the input was found empty.
         const unsigned long long requests = m_drainRequests.load();
+        // The queue's clock and ours, read together once a batch.
+        std::int64_t queueNs = -1;
+        if (m_queue >= 0 && snd_seq_get_queue_status(m_seq, m_queue, status) >= 0) {
+            const snd_seq_real_time_t* t = snd_seq_queue_status_get_real_time(status);
+            queueNs = static_cast<std::int64_t>(t->tv_sec) * 1'000'000'000 + t->tv_nsec;
+        }
+        const std::int64_t ourNow = monotonicUs();
         m_slots.enter();
         for (;;) {
             snd_seq_event_t* event = nullptr;
-            // -ENOSPC: events were lost to an overflow; reading goes on.
             const int left = snd_seq_event_input(m_seq, &event);
-            if (left < 0 && left != -ENOSPC)
+            if (left == -ENOSPC) {
+                // Events were lost to an overflow, whose sender cannot be
+                // told: a note-off among them would hold its note until the
+                // source went. What every source holds is ended; reading
+                // goes on.
+                std::fprintf(stderr, "Zembrak: MIDI input through ALSA overflowed: held notes are ended\n");
+                m_router.lost(*m_shared.state);
+                for (std::size_t slot = 0; slot < AlsaSourceSlots::kSize; ++slot)
+                    if (AlsaSource* source = m_slots.at(slot))
+                        m_router.lost(*source->state);
+                continue;
+            }
+            if (left < 0)
                 break;
             if (!event)
                 continue;
             AlsaSource* source = alsaSourceOf(m_slots, *event);
             if (!source)
                 source = &m_shared;
+            const bool stamped = (event->flags & SND_SEQ_TIME_STAMP_MASK) == SND_SEQ_TIME_STAMP_REAL
+                && event->queue == m_queue;
+            const std::int64_t eventNs = stamped
+                ? static_cast<std::int64_t>(event->time.time.tv_sec) * 1'000'000'000 + event->time.time.tv_nsec
+                : -1;
             if (const std::size_t size = alsaEventBytes(source->decoder, *event, bytes, sizeof bytes))
-                m_router.receive(*source->state, bytes, size);
+                m_router.receive(*source->state, bytes, size, alsaEventPlayedUs(ourNow, queueNs, eventNs));
         }
         m_slots.leave();
         m_drained.store(requests);

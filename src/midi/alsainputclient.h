@@ -55,6 +55,10 @@ public:
     // go to `shared`, and starts the thread. False when it cannot.
     bool open(const std::string& clientName, const std::string& portName, MidiInputRouter::Source& shared);
     int clientNumber() const { return m_client; }
+    // The client itself, for listing the sequencer's ports and subscribing
+    // senders (plain requests to the kernel, which the reading thread's
+    // use of it does not disturb): the program has one ALSA input client.
+    snd_seq_t* sequencer() const { return m_seq; }
     int portNumber() const { return m_port; }
 
     // Messages from this sender go to `state` from now on. False when the
@@ -73,6 +77,7 @@ private:
     snd_seq_t* m_seq = nullptr;
     int m_client = -1;
     int m_port = -1;
+    int m_queue = -1;  // stamps what arrives at the port with its real time
     int m_wake = -1;  // an eventfd: a request to drain, or to stop
     AlsaSource m_shared;
     AlsaSourceSlots m_slots;

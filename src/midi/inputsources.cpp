@@ -2,11 +2,11 @@
 // path and the auto-connection chosen for each instrument.
 #include "midi/inputsources.h"
 
+#include "midi/bridgedports.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
-#include <optional>
-#include <regex>
 #include <tuple>
 
 namespace zembrak {
@@ -16,33 +16,6 @@ namespace {
 // ALSA numbers its kernel clients (the system, Midi Through, sound cards)
 // below 128 and programs from 128 on.
 constexpr int kFirstUserClient = 128;
-
-// An ALSA port as a bridge names it.
-struct Bridged {
-    std::string client;
-    std::string port;
-    int clientNumber = -1;  // a2jmidid says it; PipeWire does not
-};
-
-// PipeWire: "Midi-Bridge:Keystation 49:(capture_0) Keystation 49 MIDI 1".
-// a2jmidid: "a2j:Keystation 49 [20] (capture): Keystation 49 MIDI 1", the
-// number left out when it runs with -u.
-std::optional<Bridged> bridged(const PortEntry& entry)
-{
-    if (entry.system != MidiSystem::Jack)
-        return std::nullopt;
-    std::smatch m;
-    if (entry.client == "Midi-Bridge") {
-        static const std::regex pipewire(R"(^(.+):\((?:capture|playback)_\d+\) (.*)$)");
-        if (std::regex_match(entry.port, m, pipewire))
-            return Bridged{m[1], m[2], -1};
-    } else if (entry.client == "a2j") {
-        static const std::regex a2j(R"(^(.+?)(?: \[(\d+)\])? \((?:capture|playback)\): (.*)$)");
-        if (std::regex_match(entry.port, m, a2j))
-            return Bridged{m[1], m[3], m[2].matched ? std::stoi(m[2]) : -1};
-    }
-    return std::nullopt;
-}
 
 bool isOwnClient(const std::string& client, const std::vector<std::string>& ownClients)
 {
@@ -104,37 +77,51 @@ std::vector<SourcePlan> planSources(const std::vector<PortEntry>& entries, MidiS
     std::vector<std::string> labelOf(entries.size());
     std::vector<bool> skip(entries.size());
     std::map<std::pair<std::string, std::string>, int> copies;
-    std::map<std::tuple<int, std::string>, std::string> keyByNumber;
     for (const std::size_t i : alsa) {
         const PortEntry& e = entries[i];
         skip[i] = neverASource(e.client, e.clientNumber, ownClients);
         keyOf[i] = alsaKey(e.client, e.port, copies[{e.client, e.port}]++);
-        keyByNumber[{e.clientNumber, e.port}] = keyOf[i];
         hardwareOf[i] = e.hardware;
         labelOf[i] = e.systemName();
     }
-    // Counted per bridge: each bridge shows every ALSA port once.
-    std::map<std::tuple<std::string, std::string, std::string>, int> bridgedCopies;
+    // A bridged port is the ALSA port it shows, where that one is listed
+    // too; else an instrument of its own, known by what the bridge says.
+    // Two of one model that the bridge does not tell apart by number are
+    // paired in order, counted per bridge: each shows every ALSA port once.
+    std::map<std::pair<std::string, std::string>, std::size_t> bridgedCopies;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const PortEntry& e = entries[i];
         if (e.system != MidiSystem::Jack)
             continue;
-        if (const auto b = bridged(e)) {
-            skip[i] = neverASource(b->client, b->clientNumber, ownClients);
-            const auto byNumber = keyByNumber.find({b->clientNumber, b->port});
-            keyOf[i] = b->clientNumber >= 0 && byNumber != keyByNumber.end()
-                ? byNumber->second
-                : alsaKey(b->client, b->port, bridgedCopies[{e.client, b->client, b->port}]++);
-            // A bridge flags every port physical, programs' ones too; where
-            // it gives the client's number, that tells.
-            hardwareOf[i] = b->clientNumber >= 0 ? b->clientNumber < kFirstUserClient : e.hardware;
-            labelOf[i] = b->client + ":" + b->port;
-        } else {
+        const auto b = bridgedPort(e.client, e.port, e.aliases);
+        if (!b) {
             skip[i] = isOwnClient(e.client, ownClients);
             keyOf[i] = "jack:" + e.systemName();
             hardwareOf[i] = e.hardware;
             labelOf[i] = e.systemName();
+            continue;
         }
+        std::vector<std::size_t> shown;
+        for (const std::size_t a : alsa)
+            if (b->shows(entries[a].client, entries[a].port, entries[a].clientNumber, entries[a].portNumber))
+                shown.push_back(a);
+        const std::size_t copy = bridgedCopies[{e.client, b->label() + "\n" + std::to_string(b->clientNumber) + ":"
+                                                               + std::to_string(b->portNumber)}]++;
+        labelOf[i] = b->label();
+        const bool addressed = b->clientNumber >= 0 && b->portNumber >= 0;
+        if (addressed ? !shown.empty() : copy < shown.size()) {
+            const std::size_t a = shown[addressed ? 0 : copy];
+            skip[i] = skip[a];
+            keyOf[i] = keyOf[a];
+            hardwareOf[i] = hardwareOf[a];
+            continue;
+        }
+        skip[i] = b->clientNumber == 0 || b->ofClient("Midi Through")
+            || std::any_of(ownClients.begin(), ownClients.end(), [&](const std::string& own) { return b->ofClient(own); });
+        keyOf[i] = "bridged:" + b->label() + (copy > 0 ? "\n#" + std::to_string(copy) : std::string());
+        // A bridge flags every port physical, programs' ones too; where it
+        // gives the client's number, that tells.
+        hardwareOf[i] = b->clientNumber >= 0 ? b->clientNumber < kFirstUserClient : e.hardware;
     }
 
     std::vector<SourcePlan> plans;

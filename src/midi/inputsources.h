@@ -20,6 +20,8 @@ struct PortEntry {
     int clientNumber = -1;
     int portNumber = -1;
     unsigned long long uuid = 0;
+    // JACK: the port's aliases, where bridges say which ALSA port it is.
+    std::vector<std::string> aliases;
     // ALSA: a kernel client (a sound card). JACK: flagged physical, which
     // bridges of the ALSA sequencer set for every port they show.
     bool hardware = false;
@@ -43,9 +45,11 @@ struct SourcePlan {
 
 // The sources to list, in listing order: one per instrument, reached
 // through the preferred system where it can be and through ALSA otherwise.
-// Bridged ports (PipeWire's "Midi-Bridge", a2jmidid's "a2j") are the ALSA
-// ports they show again. Midi Through and the program's own clients (named
-// in ownClients, or one of them with JACK's "-NN") are never sources.
+// Bridged ports (PipeWire's "Midi-Bridge", a2jmidid's "a2j", jackd's own
+// ALSA MIDI driver) are the ALSA ports they show again, known by what their
+// aliases and names say (bridgedPort()). Midi Through and the program's own
+// clients (named in ownClients, or one of them with JACK's "-NN"), on any
+// path, are never sources.
 std::vector<SourcePlan> planSources(const std::vector<PortEntry>& entries, MidiSystem preferred,
                                     const std::vector<std::string>& ownClients);
 

@@ -3,9 +3,13 @@
 #include "midi/jackinputclient.h"
 
 #include "midi/keptuntilexit.h"
+#include "midi/playedtime.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
+
+#include <chrono>
+#include <thread>
 
 
 namespace zembrak {
@@ -55,6 +59,8 @@ bool JackInputClient::open(const std::string& clientName, const std::string& sha
         return false;
     jack_on_shutdown(m_client, &JackInputClient::shutdown, this);
     jack_set_process_callback(m_client, &JackInputClient::process, this);
+    jack_set_sample_rate_callback(m_client, &JackInputClient::rateChanged, this);
+    m_rate = jack_get_sample_rate(m_client);
     auto port = std::make_unique<Port>();
     port->port = jack_port_register(m_client, sharedPort.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (!port->port || jack_activate(m_client) != 0) {
@@ -165,6 +171,21 @@ bool JackInputClient::removeSlot(std::size_t slot)
 int JackInputClient::process(unsigned frames, void* self)
 {
     auto* client = static_cast<JackInputClient*>(self);
+    // Each event is played at its cycle's frame plus its offset, told on
+    // our clock: a run inside one cycle keeps its spacing, whenever the
+    // router passes it on.
+    jack_nframes_t cycleFrame = 0;
+    jack_time_t cycleStart = 0;
+    jack_time_t nextCycle = 0;
+    float periodUs = 0;
+    const std::int64_t ourNow = monotonicUs();
+    std::int64_t startedUs = ourNow;
+    if (jack_get_cycle_times(client->m_client, &cycleFrame, &cycleStart, &nextCycle, &periodUs) == 0)
+        startedUs = jackEventPlayedUs(ourNow, static_cast<std::int64_t>(jack_get_time()),
+                                      static_cast<std::int64_t>(cycleStart), static_cast<std::int64_t>(nextCycle), frames, 0);
+    else
+        cycleFrame = jack_last_frame_time(client->m_client);
+    client->m_clock.cycle(cycleFrame, startedUs, client->m_rate.load(std::memory_order_relaxed));
     client->m_slots.enter();
     for (std::size_t slot = 0; slot < kPorts; ++slot) {
         const Port* port = client->m_slots.at(slot);
@@ -174,11 +195,18 @@ int JackInputClient::process(unsigned frames, void* self)
         const jack_nframes_t count = jack_midi_get_event_count(buffer);
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
-            if (jack_midi_event_get(&event, buffer, i) == 0 && event.size > 0)
-                client->m_router.receive(*port->source, event.buffer, event.size);
+            if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+                continue;
+            client->m_router.receive(*port->source, event.buffer, event.size, client->m_clock.at(event.time));
         }
     }
     client->m_slots.leave();
+    return 0;
+}
+
+int JackInputClient::rateChanged(unsigned rate, void* self)
+{
+    static_cast<JackInputClient*>(self)->m_rate = rate;
     return 0;
 }
 
@@ -187,8 +215,27 @@ void JackInputClient::shutdown(void* self)
 {
     auto* client = static_cast<JackInputClient*>(self);
     client->m_gone = true;
-    if (client->m_goneCallback)
+    // Counted in before looking, so that retire() either sees it here and
+    // waits, or this sees the owner gone.
+    client->m_inShutdown.fetch_add(1);
+    if (client->m_tellOwner.load() && client->m_goneCallback)
         client->m_goneCallback();
+    client->m_inShutdown.fetch_sub(1);
+}
+
+bool JackInputClient::retire()
+{
+    m_tellOwner.store(false);
+    while (m_inShutdown.load() != 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // Every slot emptied first, then each waited for: a cycle stuck on a
+    // server that died never ends.
+    bool quiet = true;
+    for (std::size_t slot = 0; slot < kPorts; ++slot)
+        if (m_owned[slot])
+            quiet = m_slots.clear(slot, quiet && !m_gone ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(0))
+                && quiet;
+    return quiet;
 }
 
 } // namespace zembrak

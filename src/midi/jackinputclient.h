@@ -4,6 +4,7 @@
 
 #include "midi/inputslots.h"
 #include "midi/midiinputrouter.h"
+#include "midi/playedtime.h"
 
 #include <array>
 #include <atomic>
@@ -56,6 +57,14 @@ public:
     // ports themselves, not looked up by name.
     std::map<std::string, std::set<std::string>> connections() const;
     bool gone() const { return m_gone.load(); }
+    // Takes the client out of use for good without a word to its server,
+    // which may be going away at this very moment (libjack crashes closing a
+    // client whose server went, and a look at gone() first cannot rule out
+    // its going just after): no port is read any more and the owner is told
+    // nothing more. The client is then kept, open, to the end
+    // (keepUntilExit()); the server drops it when the program ends. False
+    // when a cycle did not end in time: what its ports read must be kept.
+    bool retire();
 
     // A port named after `source`, connected from it, whose messages go to
     // `state`; answers the port's whole name, or empty with a reason.
@@ -73,6 +82,7 @@ private:
     };
     static int process(unsigned frames, void* self);
     static void shutdown(void* self);
+    static int rateChanged(unsigned rate, void* self);
     bool removeSlot(std::size_t slot);
 
     MidiInputRouter& m_router;
@@ -80,6 +90,10 @@ private:
     jack_client_t* m_client = nullptr;
     std::string m_sharedPort;
     std::atomic<bool> m_gone{false};
+    std::atomic<bool> m_tellOwner{true};     // retire() clears it
+    std::atomic<int> m_inShutdown{0};       // the shutdown callback is telling the owner
+    std::atomic<std::uint32_t> m_rate{0};
+    JackFrameClock m_clock;  // the process callback's
     InputSlots<Port, kPorts> m_slots;
     std::array<std::unique_ptr<Port>, kPorts> m_owned;  // the writer's, by slot
 };

@@ -3,6 +3,8 @@
 // atomics.
 #include "midi/midiinputrouter.h"
 
+#include "midi/playedtime.h"
+
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -35,9 +37,14 @@ MidiInputRouter::Source::~Source()
         m_router->detach(*this);
 }
 
-MidiInputRouter::MidiInputRouter(Output output) : m_output(std::move(output))
+MidiInputRouter::MidiInputRouter(TimedOutput output) : m_output(std::move(output))
 {
     ::sem_init(&m_wake, 0, 0);
+}
+
+MidiInputRouter::MidiInputRouter(Output output)
+    : MidiInputRouter(TimedOutput([output = std::move(output)](std::uint32_t message, std::int64_t) { output(message); }))
+{
 }
 
 MidiInputRouter::~MidiInputRouter()
@@ -74,16 +81,32 @@ void MidiInputRouter::setDisplayChanged(std::function<void()> displayChanged)
     m_displayChanged = std::move(displayChanged);
 }
 
-void MidiInputRouter::receive(Source& source, const std::uint8_t* bytes, std::size_t size)
+void MidiInputRouter::receive(Source& source, const std::uint8_t* bytes, std::size_t size, std::int64_t playedUs)
 {
+    if (playedUs == kArrival)
+        playedUs = monotonicUs();
     bool queued = false;
-    source.m_parser.feed(bytes, size, [this, &source, &queued](std::uint32_t message) { queue(source, message, queued); });
+    source.m_parser.feed(bytes, size, [this, &source, playedUs, &queued](std::uint32_t message) {
+        queue(source, message, playedUs, queued);
+    });
     // Bytes that pass nothing on (a keyboard's active sensing, a clock) are
     // a chance to make good what was dropped as well.
-    if (source.m_lagging && catchUp(source))
+    if (source.m_lagging && catchUp(source, playedUs))
         queued = true;
     // sem_post takes no lock (it may even be called from a signal handler).
     if (queued && !m_wakePending.exchange(true))
+        ::sem_post(&m_wake);
+}
+
+void MidiInputRouter::lost(Source& source, std::int64_t playedUs)
+{
+    if (playedUs == kArrival)
+        playedUs = monotonicUs();
+    // As after a dropped flood, with nothing known to be held any more.
+    if (!source.m_lagging)
+        source.m_lagging = true;
+    source.m_sent = Source::Held{};
+    if (catchUp(source, playedUs) && !m_wakePending.exchange(true))
         ::sem_post(&m_wake);
 }
 
@@ -121,14 +144,14 @@ void MidiInputRouter::Source::Held::apply(std::uint32_t message)
 // kept in m_sent; a key let go, a pedal let up or a bend moved then would
 // otherwise never reach the output, and the note would sound on until the
 // source goes.
-void MidiInputRouter::queue(Source& source, std::uint32_t message, bool& queued)
+void MidiInputRouter::queue(Source& source, std::uint32_t message, std::int64_t playedUs, bool& queued)
 {
-    if (source.m_lagging && !catchUp(source)) {
+    if (source.m_lagging && !catchUp(source, playedUs)) {
         source.m_sent.apply(message);
         source.m_dropped.fetch_add(1, std::memory_order_relaxed);
         return;
     }
-    if (source.m_queue.push(message)) {
+    if (source.m_queue.push({message, playedUs})) {
         source.m_queued.apply(message);
         queued = true;
         return;
@@ -142,7 +165,7 @@ void MidiInputRouter::queue(Source& source, std::uint32_t message, bool& queued)
 // Queues the ends that were dropped (keys up, pedals up, the bend where it
 // is now), once the queue has room for them and one message more. A key
 // struck while the queue was full is not played late.
-bool MidiInputRouter::catchUp(Source& source)
+bool MidiInputRouter::catchUp(Source& source, std::int64_t playedUs)
 {
     Source::Held& queued = source.m_queued;
     const Source::Held& sent = source.m_sent;
@@ -159,17 +182,18 @@ bool MidiInputRouter::catchUp(Source& source)
         const std::bitset<128> up = queued.keys[ch] & ~sent.keys[ch];
         for (std::size_t n = 0; n < 128; ++n)
             if (up.test(n))
-                source.m_queue.push(0x80 | channel | static_cast<std::uint32_t>(n << 8));
+                source.m_queue.push({0x80 | channel | static_cast<std::uint32_t>(n << 8), playedUs});
         const unsigned pedalsUp = queued.pedals[ch] & ~sent.pedals[ch];
         if (pedalsUp & 1)
-            source.m_queue.push(controller(static_cast<int>(ch), kSustain, 0));
+            source.m_queue.push({controller(static_cast<int>(ch), kSustain, 0), playedUs});
         if (pedalsUp & 2)
-            source.m_queue.push(controller(static_cast<int>(ch), kSostenuto, 0));
+            source.m_queue.push({controller(static_cast<int>(ch), kSostenuto, 0), playedUs});
         if (pedalsUp & 4)
-            source.m_queue.push(controller(static_cast<int>(ch), kSoft, 0));
+            source.m_queue.push({controller(static_cast<int>(ch), kSoft, 0), playedUs});
         if (queued.bend[ch] != sent.bend[ch]) {
             const int value = sent.bend[ch] ? sent.bend[ch] : kBendCentre;
-            source.m_queue.push(0xE0 | channel | static_cast<std::uint32_t>(((value & 0x7F) << 8) | ((value >> 7) << 16)));
+            source.m_queue.push(
+                {0xE0 | channel | static_cast<std::uint32_t>(((value & 0x7F) << 8) | ((value >> 7) << 16)), playedUs});
         }
         queued.keys[ch] &= sent.keys[ch];
         queued.pedals[ch] &= sent.pedals[ch];
@@ -203,12 +227,12 @@ void MidiInputRouter::deliver()
 
 void MidiInputRouter::deliverLocked(Source& source)
 {
-    std::uint32_t message = 0;
-    while (source.m_queue.pop(message))
-        route(source, message);
+    Source::Timed timed{};
+    while (source.m_queue.pop(timed))
+        route(source, timed.message, timed.playedUs);
 }
 
-void MidiInputRouter::route(Source& source, std::uint32_t message)
+void MidiInputRouter::route(Source& source, std::uint32_t message, std::int64_t playedUs)
 {
     const int status = static_cast<int>(message & 0xF0);
     const int channel = static_cast<int>(message & 0x0F);
@@ -216,7 +240,7 @@ void MidiInputRouter::route(Source& source, std::uint32_t message)
     const int d2 = static_cast<int>((message >> 16) & 0x7F);
 
     // The output first: what is heard must not wait for what is shown.
-    m_output(message);
+    m_output(message, playedUs);
 
     auto& state = source.m_channels[static_cast<std::size_t>(channel)];
     const auto note = static_cast<std::size_t>(d1);
@@ -331,22 +355,24 @@ void MidiInputRouter::releaseHeld(Source& source)
 // that nothing sounds on at a bent pitch once the keys are up.
 void MidiInputRouter::undoLocked(Source& source)
 {
+    const std::int64_t now = monotonicUs();
     for (int channel = 0; channel < 16; ++channel) {
         auto& state = source.m_channels[static_cast<std::size_t>(channel)];
         for (int note = 0; note < 128; ++note) {
             if (!state.keys.test(static_cast<std::size_t>(note)))
                 continue;
-            m_output(static_cast<std::uint32_t>(0x80 | channel | (note << 8)));
+            m_output(static_cast<std::uint32_t>(0x80 | channel | (note << 8)), now);
             noteHeld(channel, note, false);
         }
         if (state.sustain)
-            m_output(controller(channel, kSustain, 0));
+            m_output(controller(channel, kSustain, 0), now);
         if (state.sostenuto)
-            m_output(controller(channel, kSostenuto, 0));
+            m_output(controller(channel, kSostenuto, 0), now);
         if (state.soft)
-            m_output(controller(channel, kSoft, 0));
+            m_output(controller(channel, kSoft, 0), now);
         if (state.bent)
-            m_output(static_cast<std::uint32_t>(0xE0 | channel | ((kBendCentre & 0x7F) << 8) | ((kBendCentre >> 7) << 16)));
+            m_output(static_cast<std::uint32_t>(0xE0 | channel | ((kBendCentre & 0x7F) << 8) | ((kBendCentre >> 7) << 16)),
+                     now);
         state = Source::Channel{};
     }
 }

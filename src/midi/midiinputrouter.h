@@ -63,7 +63,9 @@ class MidiInputRouter {
 public:
     // Where messages go: the same output the window's keys play through. It
     // is called on the router's own thread (or the thread of release() and
-    // deliver()), one call at a time.
+    // deliver()), one call at a time, with the time the message was played
+    // (monotonicUs(); for the ends release() adds, the time it adds them).
+    using TimedOutput = std::function<void(std::uint32_t message, std::int64_t playedUs)>;
     using Output = std::function<void(std::uint32_t message)>;
 
     // Messages a source may have queued and not yet delivered; more are
@@ -71,6 +73,8 @@ public:
     // the keys, pedals and bend they let go are let go first. 64 KiB a source: most of a
     // second of a 20,000-message flood while the router's thread is held up.
     static constexpr std::size_t kQueueSize = 16384;
+    // receive() without a time: played as it arrives.
+    static constexpr std::int64_t kArrival = -1;
 
     class Source {
     public:
@@ -117,21 +121,33 @@ public:
         Held m_queued;
         Held m_sent;
         bool m_lagging = false;  // something was dropped, and not yet made good
-        SpscRing<std::uint32_t, kQueueSize> m_queue;
+        struct Timed {
+            std::uint32_t message;
+            std::int64_t playedUs;
+        };
+        SpscRing<Timed, kQueueSize> m_queue;
         std::atomic<std::uint64_t> m_dropped{0};
         // The delivering side's (under the router's delivery lock).
         std::array<Channel, 16> m_channels{};
     };
 
+    explicit MidiInputRouter(TimedOutput output);
     explicit MidiInputRouter(Output output);
     // Stops the router's thread; sources still there are delivered no more.
     ~MidiInputRouter();
     MidiInputRouter(const MidiInputRouter&) = delete;
     MidiInputRouter& operator=(const MidiInputRouter&) = delete;
 
-    // Parses and queues bytes from one source. Call from one thread per
-    // source at a time. Never waits.
-    void receive(Source& source, const std::uint8_t* bytes, std::size_t size);
+    // Parses and queues bytes from one source, played at playedUs (on
+    // monotonicUs()'s clock; kArrival: now). Call from one thread per source
+    // at a time. Never waits, never allocates.
+    void receive(Source& source, const std::uint8_t* bytes, std::size_t size, std::int64_t playedUs = kArrival);
+
+    // Some of what the source sent was lost on the way (an ALSA client's
+    // input overflowed): a key let go or a pedal let up may be among it, so
+    // everything it holds is ended, as soon as its queue has room. Call on
+    // its input thread. Never waits, never allocates.
+    void lost(Source& source, std::int64_t playedUs = kArrival);
 
     // The source is gone or disconnected: what it sent is delivered, then
     // each key it holds is ended with a note-off, its pedals are let up and
@@ -153,19 +169,19 @@ public:
     MidiInputDisplay snapshot();
 
 private:
-    void queue(Source& source, std::uint32_t message, bool& queued);
-    static bool catchUp(Source& source);
+    void queue(Source& source, std::uint32_t message, std::int64_t playedUs, bool& queued);
+    static bool catchUp(Source& source, std::int64_t playedUs);
     void attach(Source& source);
     void detach(Source& source);
     void deliverLocked(Source& source);
     void undoLocked(Source& source);
-    void route(Source& source, std::uint32_t message);
+    void route(Source& source, std::uint32_t message, std::int64_t playedUs);
     void endKeys(Source& source, int channel);
     void noteHeld(int channel, int note, bool held);
     void changed();
     void run();
 
-    Output m_output;
+    TimedOutput m_output;
     std::function<void()> m_displayChanged;
     // Holders of each channel-0 key note, over all sources.
     std::array<std::atomic<std::uint16_t>, 36> m_keyHolders{};

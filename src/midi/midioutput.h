@@ -28,6 +28,12 @@ public:
     // Both are silently ignored for a handle that is not open.
     virtual void close(MidiHandle handle) = 0;
     virtual void shortMessage(MidiHandle handle, std::uint32_t message) = 0;
+    // A message a MIDI source played at playedUs (monotonicUs()), sent now:
+    // whatever keeps what is played keeps it at that time.
+    virtual void shortMessagePlayed(MidiHandle handle, std::uint32_t message, std::int64_t /*playedUs*/)
+    {
+        shortMessage(handle, message);
+    }
 
     // Whether the device is a JACK MIDI port: MIDI input then connects a
     // source seen on both systems through JACK.

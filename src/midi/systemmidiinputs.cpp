@@ -58,12 +58,9 @@ void listAlsa(snd_seq_t* seq, int inputClient, std::vector<PortEntry>& out, std:
     snd_seq_client_info_alloca(&client);
     snd_seq_port_info_alloca(&port);
     snd_seq_query_subscribe_alloca(&subs);
-    const int self = snd_seq_client_id(seq);
     snd_seq_client_info_set_client(client, -1);
     while (snd_seq_query_next_client(seq, client) >= 0) {
         const int number = snd_seq_client_info_get_client(client);
-        if (number == self)
-            continue;
         const std::string clientName = snd_seq_client_info_get_name(client);
         const bool kernel = snd_seq_client_info_get_type(client) == SND_SEQ_KERNEL_CLIENT;
         const bool ours = number == inputClient;
@@ -100,11 +97,12 @@ void listAlsa(snd_seq_t* seq, int inputClient, std::vector<PortEntry>& out, std:
     }
 }
 
-// The MIDI outputs of the JACK graph, and who is connected to the
-// program's own inputs. Looking a port up by its name costs a search of the
-// whole graph: the flags come from a second listing instead, and the ports
-// connected to (`tracked`) keep the uuids they had then. (One re-created
-// under its name lost its connection: lookLocked asks that one.)
+// The MIDI outputs of the JACK graph, with their aliases, and who is
+// connected to the program's own inputs. Looking a port up by its name costs
+// a search of the whole graph (done once a port, for its aliases): the flags
+// come from a second listing instead, and the ports connected to (`tracked`)
+// keep the uuids they had then. (One re-created under its name lost its
+// connection: lookLocked asks that one.)
 void listJack(jack_client_t* probe, const std::map<std::string, std::set<std::string>>& own,
               const std::map<std::string, unsigned long long>& tracked, std::vector<PortEntry>& out,
               std::set<std::string>& senders)
@@ -127,6 +125,15 @@ void listJack(jack_client_t* probe, const std::map<std::string, std::set<std::st
             entry.hardware = physical.count(whole) > 0;
             if (const auto known = tracked.find(whole); known != tracked.end())
                 entry.uuid = known->second;
+            // A bridge says in its ports' aliases which ALSA port each is.
+            if (const jack_port_t* port = jack_port_by_name(probe, name[0])) {
+                std::vector<char> first(static_cast<std::size_t>(jack_port_name_size()));
+                std::vector<char> second(first.size());
+                char* aliases[2] = {first.data(), second.data()};
+                const int count = jack_port_get_aliases(port, aliases);
+                for (int i = 0; i < count && i < 2; ++i)
+                    entry.aliases.emplace_back(aliases[i]);
+            }
             out.push_back(std::move(entry));
         }
         jack_free(ports);
@@ -208,8 +215,8 @@ std::string SystemMidiInputs::inputClient(Api api) const
     return api == Api::Alsa ? m_clientName + " MIDI In" : m_clientName;
 }
 
-// The input client of one system, with its shared port; on ALSA the probe
-// that lists and subscribes too.
+// The input client of one system, with its shared port (on ALSA the one
+// client, which lists and subscribes too).
 bool SystemMidiInputs::openLocked(Api api)
 {
     auto input = std::make_unique<Input>(*m_router);
@@ -229,11 +236,6 @@ bool SystemMidiInputs::openLocked(Api api)
         auto alsa = std::make_unique<AlsaInputClient>(*m_router);
         if (!alsa->open(inputClient(Api::Alsa), m_clientName, input->state))
             return false;
-        if (snd_seq_open(&m_alsaProbe, "default", SND_SEQ_OPEN_DUPLEX, SND_SEQ_NONBLOCK) < 0) {
-            m_alsaProbe = nullptr;
-            return false;
-        }
-        snd_seq_set_client_name(m_alsaProbe, (m_clientName + " probe").c_str());
         m_alsa = std::move(alsa);
     }
     m_inputs.push_back(std::move(input));
@@ -278,8 +280,8 @@ const SourcePlan* SystemMidiInputs::Listing::find(const std::string& key) const
 SystemMidiInputs::Listing SystemMidiInputs::listLocked()
 {
     Listing out;
-    if (m_alsaProbe && m_alsa)
-        listAlsa(m_alsaProbe, m_alsa->clientNumber(), out.entries, out.senders);
+    if (m_alsa)
+        listAlsa(m_alsa->sequencer(), m_alsa->clientNumber(), out.entries, out.senders);
     if (jack_client_t* jack = jackClient(); jack && !m_jackGone) {
         std::map<std::string, unsigned long long> tracked;
         for (const auto& input : m_inputs)
@@ -349,7 +351,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
         if (subscribeAlsa(input->alsaClient, input->alsaPort, true)) {
             std::vector<PortEntry> ignored;
             std::set<std::string> senders;
-            listAlsa(m_alsaProbe, m_alsa->clientNumber(), ignored, senders);
+            listAlsa(m_alsa->sequencer(), m_alsa->clientNumber(), ignored, senders);
             made = senders.count(input->sender) > 0;
         }
     }
@@ -364,7 +366,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
 
 bool SystemMidiInputs::subscribeAlsa(int client, int port, bool subscribe)
 {
-    if (!m_alsaProbe || !m_alsa)
+    if (!m_alsa)
         return false;
     snd_seq_port_subscribe_t* subs = nullptr;
     snd_seq_port_subscribe_alloca(&subs);
@@ -373,7 +375,8 @@ bool SystemMidiInputs::subscribeAlsa(int client, int port, bool subscribe)
                               static_cast<unsigned char>(m_alsa->portNumber())};
     snd_seq_port_subscribe_set_sender(subs, &sender);
     snd_seq_port_subscribe_set_dest(subs, &dest);
-    return (subscribe ? snd_seq_subscribe_port(m_alsaProbe, subs) : snd_seq_unsubscribe_port(m_alsaProbe, subs)) >= 0;
+    snd_seq_t* seq = m_alsa->sequencer();
+    return (subscribe ? snd_seq_subscribe_port(seq, subs) : snd_seq_unsubscribe_port(seq, subs)) >= 0;
 }
 
 SystemMidiInputs::InputList::iterator SystemMidiInputs::closeLocked(InputList::iterator it)
@@ -481,9 +484,6 @@ void SystemMidiInputs::lookLocked(bool first)
 
     // A source that went, or whose connection someone else undid: its
     // connection goes with it. One re-created since is a new port.
-    bool anyGone = false;
-    for (const auto& name : m_lastSeen)
-        anyGone = anyGone || !seen.count(name);
     std::set<std::string> recreated;
     for (auto it = m_inputs.begin(); it != m_inputs.end();) {
         Input& input = **it;
@@ -521,7 +521,9 @@ void SystemMidiInputs::lookLocked(bool first)
                                      [&](const auto& sender) { return !shared.count(sender); });
             input->senders = std::move(shared);
         }
-        if (anyGone || senderLeft)
+        // Only a sender of its own that went: a port going anywhere else
+        // leaves the notes of those still connected alone.
+        if (senderLeft)
             input->releaseHeld();
     }
     if (jackClient())
@@ -651,17 +653,28 @@ void SystemMidiInputs::stop()
     if (m_watcher.joinable())
         m_watcher.join();
     const std::lock_guard lock(m_mutex);
-    while (!m_inputs.empty())
-        closeLocked(m_inputs.end() - 1);
+    // The JACK client is retired, never closed: its server may die at any
+    // moment of the quit (and closing a client of a dead server crashes).
+    // Once no cycle reads its ports, what its inputs hold is released.
+    const bool jackQuiet = !m_jack || m_jack->retire();
+    while (!m_inputs.empty()) {
+        const auto last = m_inputs.end() - 1;
+        if ((*last)->api != Api::Jack) {
+            closeLocked(last);
+            continue;
+        }
+        std::unique_ptr<Input> input = std::move(*last);
+        m_inputs.erase(last);
+        if (jackQuiet) {
+            input->router->release(input->state);
+        } else {
+            input->releaseHeld();
+            keepUntilExit(std::move(input));
+        }
+    }
     m_alsa.reset();
-    if (m_alsaProbe)
-        snd_seq_close(m_alsaProbe);
-    m_alsaProbe = nullptr;
-    // One whose server went (and the watcher not yet told) is never closed:
-    // its shutdown callback may still be running on JACK's thread.
-    if (m_jack && m_jack->gone())
+    if (m_jack)
         keepUntilExit(std::move(m_jack));
-    m_jack.reset();
     m_lastSeen.clear();
     m_reconnect.clear();
     m_jackDown = false;

@@ -114,11 +114,9 @@ private:
 
     mutable std::mutex m_mutex;  // everything below
     InputList m_inputs;  // shared ports and connections
-    // The input clients; on ALSA a client without ports besides, which
-    // lists and subscribes (the input client's own is its thread's).
+    // The input clients; on ALSA the one client lists and subscribes too.
     std::unique_ptr<AlsaInputClient> m_alsa;
     std::unique_ptr<JackInputClient> m_jack;
-    snd_seq_t* m_alsaProbe = nullptr;
     MidiSystem m_preferred = MidiSystem::Alsa;
     std::set<std::string> m_lastSeen;      // identities of the ports at the last look
     std::set<std::string> m_userOff;       // sources disconnected in the menu, by key

@@ -23,13 +23,19 @@ std::int16_t step16(std::int32_t value)
 
 void VBMIDI::OpenMidiOut()
 {
-    const int result = m_output.open(hMidiOut, midiDeviceId);
-    lastMidiResult = result;
-    m_handleForInput.store(hMidiOut);
-    for (auto& word : m_sounding)
-        word.store(0);
-    m_sustained.store(0);
-    m_open.store(result == 0);
+    int result = 0;
+    {
+        // What is passed on meanwhile goes to the new port once it is
+        // tracked there, never untracked to it.
+        const std::lock_guard lock(m_passing);
+        result = m_output.open(hMidiOut, midiDeviceId);
+        lastMidiResult = result;
+        m_handleForInput.store(hMidiOut);
+        for (auto& word : m_sounding)
+            word.store(0);
+        m_sustained.store(0);
+        m_open.store(result == 0);
+    }
     if (result != 0) {
         MessageRequest request;
         request.text = "Open MIDI Out failed";
@@ -40,6 +46,7 @@ void VBMIDI::OpenMidiOut()
 
 void VBMIDI::CloseMidiOut()
 {
+    const std::lock_guard lock(m_passing);
     if (m_open.exchange(false))
         releaseSoundingNotes(hMidiOut);
     m_output.close(hMidiOut);
@@ -110,10 +117,14 @@ void VBMIDI::send(std::int32_t message)
     m_output.shortMessage(hMidiOut, static_cast<std::uint32_t>(message));
 }
 
-void VBMIDI::passOn(std::uint32_t message)
+void VBMIDI::passOn(std::uint32_t message, std::int64_t playedUs)
 {
+    const std::lock_guard lock(m_passing);
     track(message);
-    m_output.shortMessage(m_handleForInput.load(), message);
+    if (playedUs < 0)
+        m_output.shortMessage(m_handleForInput.load(), message);
+    else
+        m_output.shortMessagePlayed(m_handleForInput.load(), message, playedUs);
 }
 
 void VBMIDI::NoteOn(std::int16_t channel, std::int16_t note, std::int16_t velocity)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <stdexcept>
 
@@ -49,14 +50,19 @@ public:
     // port's handle at the moment of the call. Safe to call from any thread
     // (the output seam serialises its own calls); while the port is closed
     // (a device change, the demo song) the message goes nowhere, as a key's
-    // would.
-    void passOn(std::uint32_t message);
+    // would. playedUs: when its source played it (monotonicUs()), or -1
+    // for now.
+    void passOn(std::uint32_t message, std::int64_t playedUs = -1);
 
 private:
     void send(std::int32_t message);
     // Keeps which notes sound through the open port, from what is sent.
     void track(std::uint32_t message);
     void releaseSoundingNotes(MidiHandle handle);
+    // Taken by passOn() and around a close: a message passed on while the
+    // port closes goes either before its notes are let go (and is let go with
+    // them) or after the close (to nowhere), never between.
+    std::mutex m_passing;
     // hMidiOut as the last open left it, for other threads.
     std::atomic<MidiHandle> m_handleForInput{0};
     std::atomic<bool> m_open{false};

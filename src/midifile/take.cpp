@@ -3,6 +3,8 @@
 // journals or earlier runs') to be made into files.
 #include "midifile/take.h"
 
+#include "midi/playedtime.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -24,6 +26,14 @@ std::int64_t steadyMs()
     timespec now {};
     ::clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// The same clock to the microsecond, for the times messages were played.
+std::int64_t steadyUs()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1'000;
 }
 
 std::int64_t epochMs()
@@ -78,7 +88,10 @@ std::string Take::Text::joined() const
     return out;
 }
 
-Take::Take(Now now) : m_now(now ? std::move(now) : Now(steadyMs)), m_wallNow(epochMs) {}
+Take::Take(Now now) : m_wallNow(epochMs)
+{
+    setClock(std::move(now));
+}
 
 Take::~Take()
 {
@@ -102,7 +115,9 @@ Take::~Take()
 void Take::setClock(Now now)
 {
     const std::lock_guard lock(m_mutex);
-    m_now = now ? std::move(now) : Now(steadyMs);
+    const bool given = static_cast<bool>(now);
+    m_now = given ? std::move(now) : Now(steadyMs);
+    m_nowUs = given ? Now([ms = m_now] { return ms() * 1000; }) : Now(steadyUs);
 }
 
 void Take::setWallClock(Now now)
@@ -310,14 +325,20 @@ void Take::trimMemory()
     }
 }
 
-void Take::record(std::uint32_t message)
+void Take::record(std::uint32_t message, std::int64_t agoUs)
 {
     const int status = static_cast<int>(message & 0xFF);
     if (status < 0x80 || status > 0xEF)
         return;  // only channel messages make music in a file
     const std::lock_guard lock(m_mutex);
-    // Read under the lock, so that times go up in the order they are kept.
-    const std::int64_t now = m_now();
+    // Read under the lock, so that times go up in the order they are kept:
+    // a message played before the last one kept (another source's, passed
+    // on later) is kept at that one's time.
+    std::int64_t now = agoUs != 0 ? (m_nowUs() - agoUs + 500) / 1000 : m_now();
+    if (m_current && now < m_current->lastMs)
+        now = m_current->lastMs;
+    if (!m_pending.empty() && now < m_pending.back().ms)
+        now = m_pending.back().ms;
     const bool sounding = isSoundingNote(message);
     const bool wasRinging = ringing();
     // A pause is counted from the last sound (a note struck, a key or pedal
@@ -689,6 +710,16 @@ void TakeOutput::shortMessage(MidiHandle handle, std::uint32_t message)
     const std::lock_guard lock(m_openLock);
     if (m_isOpen && m_openHandle == handle)
         m_take.record(message);
+}
+
+void TakeOutput::shortMessagePlayed(MidiHandle handle, std::uint32_t message, std::int64_t playedUs)
+{
+    m_output.shortMessagePlayed(handle, message, playedUs);
+    if (!m_listening)
+        return;
+    const std::lock_guard lock(m_openLock);
+    if (m_isOpen && m_openHandle == handle)
+        m_take.record(message, monotonicUs() - playedUs);
 }
 
 } // namespace zembrak

@@ -90,7 +90,11 @@ public:
     // process.
     void sync();
 
-    void record(std::uint32_t message);
+    // agoUs: how long before now it was played (a MIDI source's message
+    // passed on late keeps its time); 0 for now. Below 0 on a source whose
+    // clock runs ahead of ours (a JACK server catching up on late cycles):
+    // kept on that clock, so that its spacing stays.
+    void record(std::uint32_t message, std::int64_t agoUs = 0);
     // The output closed: whatever keys were down are up (their note-offs
     // went nowhere and will never come).
     void releaseHeld();
@@ -176,6 +180,7 @@ private:
     std::mutex m_io;
     std::mutex m_mutex;
     Now m_now;
+    Now m_nowUs;  // the same clock in microseconds
     Now m_wallNow;
     std::string m_folder;
     TakeLimits m_limits;
@@ -224,6 +229,7 @@ public:
     std::string lastOpenError() const override { return m_output.lastOpenError(); }
     void close(MidiHandle handle) override;
     void shortMessage(MidiHandle handle, std::uint32_t message) override;
+    void shortMessagePlayed(MidiHandle handle, std::uint32_t message, std::int64_t playedUs) override;
 
 private:
     MidiOutput& m_output;

@@ -81,7 +81,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
       m_port(m_takeOutput, m_services.messages),
       m_engine(m_port, *this, m_edition.focusLeavesKeyOnRelease),
       // MIDI input leaves through the port like the keys, past the take.
-      m_inputRouter([this](std::uint32_t message) { m_port.passOn(message); })
+      m_inputRouter([this](std::uint32_t message, std::int64_t playedUs) { m_port.passOn(message, playedUs); })
 {
     ensurePictures();
     installAccessibility();

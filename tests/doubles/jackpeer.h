@@ -124,6 +124,8 @@ public:
     // table of servers for good, and after eight such no JACK server starts
     // on the machine: give it time to end cleanly, even on a busy machine.
     void stopServer() { m_server.stop(std::chrono::seconds(15)); }
+    // The server dies at once, as one killed or crashed does.
+    void killServer() { m_server.kill(SIGKILL); }
 
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const

@@ -3,6 +3,8 @@
 // without asking, and through which port.
 #include "midi/inputsources.h"
 
+#include "bridgenames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,29 +13,7 @@
 namespace zembrak {
 namespace {
 
-PortEntry alsa(const std::string& client, const std::string& port, int clientNumber, int portNumber)
-{
-    PortEntry e;
-    e.system = MidiSystem::Alsa;
-    e.client = client;
-    e.port = port;
-    e.clientNumber = clientNumber;
-    e.portNumber = portNumber;
-    e.hardware = clientNumber < 128;
-    return e;
-}
-
-// "client:port"; physical as JACK flags it.
-PortEntry jack(const std::string& name, bool physical)
-{
-    PortEntry e;
-    e.system = MidiSystem::Jack;
-    const auto colon = name.find(':');
-    e.client = name.substr(0, colon);
-    e.port = name.substr(colon + 1);
-    e.hardware = physical;
-    return e;
-}
+using namespace test;
 
 const std::vector<std::string> kOwn{"Zembrak", "Zembrak MIDI In", "Zembrak probe"};
 
@@ -156,6 +136,106 @@ TEST(PlanSources, IdentityIsThePortTheKeyIsTheInstrument)
     // any of them shows as connected.
     EXPECT_EQ(planSources({kKeystation, kKeystationPipeWire, kKeystationA2j}, MidiSystem::Alsa, kOwn)[0].entries,
               (std::vector<std::size_t>{0, 1, 2}));
+}
+
+} // namespace
+} // namespace zembrak
+
+namespace zembrak {
+namespace {
+
+using namespace test;
+
+// Every bridge of every version, with the ALSA listing beside it and alone
+// (a sandbox with no ALSA sequencer): the keyboards once each, connected
+// without asking; the other program listed; Midi Through and the program's
+// own output never.
+TEST(PlanSources, EveryBridgeOneSourcePerInstrumentNeverThroughOrOwn)
+{
+    const Desktop desktop;
+    const std::vector<std::string> byAlsa{
+        "Keystation 49:Keystation 49 MIDI 1 24:0, auto, via Keystation 49:Keystation 49 MIDI 1 24:0",
+        "VMPK Output:out 131:0, listed, via VMPK Output:out 131:0",
+        "CME Xkey 25 v1.2:CME Xkey 25 v1.2 MIDI 1 28:0, auto, via CME Xkey 25 v1.2:CME Xkey 25 v1.2 MIDI 1 28:0",
+        "Clavier Pédalier:Clavier Pédalier MIDI 1 32:0, auto, via Clavier Pédalier:Clavier Pédalier MIDI 1 32:0"};
+    for (const auto& row : bridgeRows()) {
+        SCOPED_TRACE(row.what);
+        std::vector<PortEntry> both = desktop.all();
+        both.insert(both.end(), row.ports.begin(), row.ports.end());
+        EXPECT_EQ(plan(both), byAlsa);
+
+        // On JACK, through the bridge: the same instruments, the same
+        // choices, each through its bridged port.
+        const auto viaJack = planSources(both, MidiSystem::Jack, kOwn);
+        ASSERT_EQ(viaJack.size(), 4u);
+        const std::size_t bridged[] = {0, 3, 4, 5};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(both[viaJack[i].path].systemName(), row.ports[bridged[i]].systemName());
+            EXPECT_EQ(viaJack[i].key, planSources(both, MidiSystem::Alsa, kOwn)[i].key);
+        }
+
+        // The bridge alone.
+        std::vector<std::string> alone;
+        for (const auto& p : planSources(row.ports, MidiSystem::Jack, kOwn))
+            alone.push_back(row.ports[p.path].systemName() + (p.autoConnect ? " auto" : " listed"));
+        EXPECT_EQ(alone, (std::vector<std::string>{row.ports[0].systemName() + " auto",
+                                                   row.ports[3].systemName() + " listed",
+                                                   row.ports[4].systemName() + " auto",
+                                                   row.ports[5].systemName() + " auto"}));
+    }
+
+    // Every path at once is still one source each.
+    std::vector<PortEntry> everything = desktop.all();
+    for (const auto& row : bridgeRows())
+        everything.insert(everything.end(), row.ports.begin(), row.ports.end());
+    EXPECT_EQ(plan(everything), byAlsa);
+    for (const auto& p : planSources(everything, MidiSystem::Jack, kOwn))
+        EXPECT_EQ(p.entries.size(), bridgeRows().size() + 1) << p.label;
+}
+
+// ALSA gives programs client numbers from 128 on: a bridge that gives the
+// number tells a program from hardware by it, whatever its physical flag.
+TEST(PlanSources, ClientNumberTellsProgramsFromHardware)
+{
+    const std::vector<Case> cases{
+        {"a2jmidid: client 127 is hardware", {jack("a2j:Synth [127] (capture): out", true)}, MidiSystem::Jack,
+         {"Synth:out, auto, via a2j:Synth [127] (capture): out"}},
+        {"a2jmidid: client 128 is the first program", {jack("a2j:Synth [128] (capture): out", true)}, MidiSystem::Jack,
+         {"Synth:out, listed, via a2j:Synth [128] (capture): out"}},
+        {"PipeWire: client 127", {jack("Midi-Bridge:Synthout (capture)", true, pipeWireAliases(127, "Synth:out"))},
+         MidiSystem::Jack, {"Synth:out, auto, via Midi-Bridge:Synthout (capture)"}},
+        {"PipeWire: client 128", {jack("Midi-Bridge:Synthout (capture)", true, pipeWireAliases(128, "Synth:out"))},
+         MidiSystem::Jack, {"Synth:out, listed, via Midi-Bridge:Synthout (capture)"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plan(c.entries, c.preferred), c.expected) << c.what;
+}
+
+// Two keyboards of one model: PipeWire 1.4 names both alike (the second
+// with its serial after it); the aliases, or else their order, pair each
+// with its own ALSA port.
+TEST(PlanSources, TwoOfOneModelThroughPipeWire14)
+{
+    const PortEntry first = alsa("Keystation 49", "Keystation 49 MIDI 1", 24, 0);
+    const PortEntry second = alsa("Keystation 49", "Keystation 49 MIDI 1", 28, 0);
+    const std::vector<std::string> expected{
+        "Keystation 49:Keystation 49 MIDI 1 24:0, auto, via Midi-Bridge:Keystation 49 MIDI 1 (capture)-57",
+        "Keystation 49:Keystation 49 MIDI 1 28:0, auto, via Midi-Bridge:Keystation 49 MIDI 1 (capture)"};
+    // Listed by JACK in another order than by ALSA: the aliases decide.
+    EXPECT_EQ(plan({first, second,
+                    jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)", true,
+                         pipeWireAliases(28, "Keystation 49:Keystation 49 MIDI 1")),
+                    jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)-57", true,
+                         pipeWireAliases(24, "Keystation 49:Keystation 49 MIDI 1"))},
+                   MidiSystem::Jack),
+              expected);
+    // Without aliases they pair in order: still two sources, each once.
+    const auto plans = planSources({first, second, jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)", true),
+                                    jack("Midi-Bridge:Keystation 49 MIDI 1 (capture)-57", true)},
+                                   MidiSystem::Jack, kOwn);
+    ASSERT_EQ(plans.size(), 2u);
+    EXPECT_EQ(plans[0].entries, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(plans[1].entries, (std::vector<std::size_t>{1, 3}));
 }
 
 } // namespace

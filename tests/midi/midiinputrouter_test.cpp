@@ -339,7 +339,8 @@ TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
     });
     MidiInputRouter::Source source(router);
     const auto send = [&](const Bytes& bytes) { router.receive(source, bytes.data(), bytes.size()); };
-    send({0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 127, 0xB2, 66, 127, 0xE3, 0x00, 0x30});
+    // The pedals put down at exactly 64, the least that is down.
+    send({0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 64, 0xB2, 66, 64, 0xE3, 0x00, 0x30});
     router.deliver();
     {
         const std::lock_guard opening(deviceLock);
@@ -361,6 +362,7 @@ TEST(MidiInputRouter, WhatAFullQueueDroppedIsEndedOnceThereIsRoom)
     EXPECT_EQ(receiver.leftOver(), "");
     EXPECT_FALSE(source.holds(0, 60));
     EXPECT_FALSE(source.sustaining(1));
+    EXPECT_FALSE(source.sostenuto(2));
 }
 
 // A flood wakes the window once; it is woken again only after it looked.
@@ -392,6 +394,78 @@ TEST(MidiInputRouter, DisplayChangeIsSignalledOncePerLook)
     r.router.receive(source, key.data(), key.size());
     r.router.deliver();
     EXPECT_EQ(wakes, 2);
+}
+
+} // namespace
+} // namespace zembrak
+
+namespace zembrak {
+namespace {
+
+// Each message reaches the output with the time it was played, however late
+// the router passes it on: a run played 10 ms apart while the output was
+// held up (an output opening) keeps its spacing; one received without a
+// time is stamped when it arrives, not when it is passed on.
+TEST(RouterTimes, PlayedTimesSurviveAStall)
+{
+    std::mutex held;
+    std::mutex outMutex;
+    std::vector<std::pair<std::uint32_t, std::int64_t>> out;
+    MidiInputRouter router([&](std::uint32_t m, std::int64_t playedUs) {
+        const std::lock_guard lock(held);
+        const std::lock_guard outLock(outMutex);
+        out.emplace_back(m, playedUs);
+    });
+    MidiInputRouter::Source source(router);
+    std::unique_lock stall(held);
+    const std::vector<std::uint8_t> chord{0x90, 60, 100, 64, 100, 67, 100};  // running status: three notes
+    router.receive(source, chord.data(), 3, 1'000'000);
+    router.receive(source, chord.data() + 3, 2, 1'010'000);
+    router.receive(source, chord.data() + 5, 2, 1'020'000);
+    const auto arrived = std::chrono::steady_clock::now();
+    const std::vector<std::uint8_t> untimed{0x80, 60, 0};
+    router.receive(source, untimed.data(), untimed.size());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    stall.unlock();
+    router.deliver();
+    const std::lock_guard outLock(outMutex);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], std::make_pair(0x643C90u, std::int64_t{1'000'000}));
+    EXPECT_EQ(out[1], std::make_pair(0x644090u, std::int64_t{1'010'000}));
+    EXPECT_EQ(out[2], std::make_pair(0x644390u, std::int64_t{1'020'000}));
+    // Stamped on arrival (the monotonic clock, as steady_clock is here),
+    // 50 ms before it was passed on.
+    const auto arrivedUs
+        = std::chrono::duration_cast<std::chrono::microseconds>(arrived.time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(out[3].second), static_cast<double>(arrivedUs), 20'000.0);
+}
+
+} // namespace
+} // namespace zembrak
+
+namespace zembrak {
+namespace {
+
+// Events lost on the way (an ALSA input overflow) may have been a key's or a
+// pedal's end: everything the source holds is ended, and it plays on.
+TEST(MidiInputRouter, WhatASourceHoldsIsEndedWhenSomeOfItWasLost)
+{
+    Routed r;
+    MidiInputRouter::Source source(r.router);
+    const Bytes held{0x90, 60, 100, 0x91, 62, 100, 0xB1, 64, 64, 0xE3, 0x00, 0x30};
+    r.router.receive(source, held.data(), held.size());
+    r.router.lost(source);
+    const Bytes after{0x90, 67, 100, 0x80, 67, 0};
+    r.router.receive(source, after.data(), after.size());
+    r.router.deliver();
+    test::MidiReceiverModel receiver;
+    for (const std::uint32_t m : r.out)
+        receiver.receive(m);
+    EXPECT_EQ(receiver.leftOver(), "");
+    EXPECT_FALSE(source.holds(0, 60));
+    EXPECT_FALSE(source.sustaining(1));
+    EXPECT_FALSE(source.bent(3));
+    EXPECT_EQ(r.out.back(), 0x4380u) << "it plays on";
 }
 
 } // namespace

@@ -107,9 +107,20 @@ TEST(RtMidiOutputsJack, VanishedPortIsHarmless)
     std::string error;
     auto connection = outputs.open(index, error);
     ASSERT_NE(connection, nullptr) << error;
+    // The connection carries messages from a cycle after the open on (a
+    // later one on a busy machine): a volume heard through it first.
+    const std::uint8_t volume[] = {0xB0, 0x07, 0x64};
+    for (int i = 0; i < 100 && peer.readMessages().empty(); ++i) {
+        connection->send(volume, 3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const std::size_t before = peer.received(1).size();
+    ASSERT_GT(before, 0u) << "nothing came through the connection";
     const std::uint8_t noteOn[] = {0x90, 0x30, 0x7F};
     connection->send(noteOn, 3);
-    EXPECT_EQ(peer.received(1), std::vector<test::JackPeer::Message>{"90 30 7f"});
+    const auto received = peer.received(before + 1);
+    ASSERT_EQ(received.size(), before + 1);
+    EXPECT_EQ(received.back(), "90 30 7f");
 
     peer.stopDump();
     // The server notices the client's end a moment later.
@@ -118,8 +129,9 @@ TEST(RtMidiOutputsJack, VanishedPortIsHarmless)
         const auto now = watcher.list();
         return std::find(now.begin(), now.end(), test::JackPeer::kDumpPort) != now.end();
     };
-    for (int i = 0; i < 100 && listed(); ++i)
+    for (int i = 0; i < 500 && listed(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(listed()) << "the dump's port is still there";
     const auto start = std::chrono::steady_clock::now();
     ::testing::internal::CaptureStderr();
     for (int i = 0; i < 100; ++i)

@@ -5,6 +5,8 @@
 #include "doubles/jackpeer.h"
 #include "midi/midiinputrouter.h"
 #include "midi/systemmidiinputs.h"
+
+#include "bridgenames.h"
 #include "midi/rtmidioutputs.h"
 
 #include <alsa/asoundlib.h>
@@ -24,6 +26,14 @@ using namespace std::chrono_literals;
 using test::JackBridge;
 using test::JackMidiSender;
 using test::JackPeer;
+
+// What came but the volume a test sends until its sender is heard: on a busy
+// machine the last of those can come after the test has cleared the output.
+std::vector<std::uint32_t> withoutWarmUp(std::vector<std::uint32_t> messages)
+{
+    std::erase(messages, 0x6407BFu);
+    return messages;
+}
 
 // The router's output, kept from whichever thread calls it.
 struct Output {
@@ -297,7 +307,7 @@ TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
     output.clear();
     pipewire.send(keystation, {0x90, 60, 100});
     a2j.send(keystationA2j, {0x90, 60, 100});
-    EXPECT_EQ(output.waitFor(2, 300ms), (std::vector<std::uint32_t>{0x643C90}));
+    EXPECT_EQ(withoutWarmUp(output.waitFor(2, 300ms)), (std::vector<std::uint32_t>{0x643C90}));
 
     // Unplugged and plugged in again: connected again by itself within 2 s.
     pipewire.remove(keystation);
@@ -324,6 +334,52 @@ TEST_F(JackInput, BridgedKeyboardIsOneSourceAndMidiThroughIsLeftAlone)
     EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", false));
     ASSERT_TRUE(inputs.connect(id, error)) << error;
     EXPECT_TRUE(listed(inputs.sources(), "Keystation 49:Keystation 49 MIDI 1", true));
+}
+
+// From outside, for every bridge and version of the table: a JACK client
+// registers the ports as that bridge names, aliases and flags them. The
+// keyboards are connected once each, the other program is listed only, and
+// Midi Through and the program's own output are never connected.
+TEST_F(JackInput, EveryBridgeOfTheTableConnectsEachKeyboardOnceAndNeverMidiThrough)
+{
+    for (const auto& row : test::bridgeRows()) {
+        SCOPED_TRACE(row.what);
+        std::string error;
+        // jackd's driver writes "system:"; that client is the server's own
+        // here, and only the aliases tell anyway.
+        const std::string client = row.ports[0].client == "system" ? "seqmidi" : row.ports[0].client;
+        JackBridge bridge(client, error);
+        ASSERT_TRUE(error.empty()) << error;
+        std::vector<std::string> names;
+        for (const auto& port : row.ports) {
+            names.push_back(port.port);
+            ASSERT_FALSE(bridge.add(port.port, port.aliases, port.hardware).empty()) << port.port;
+        }
+        Output output;
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
+        inputs.start(output.router);
+        const auto sources = inputs.sources();
+        ASSERT_EQ(sources.size(), 4u);
+        // Desktop order: keyboard, Midi Through, own output, program, the
+        // two whose names the bridge rewrote.
+        const std::vector<int> expected{1, 0, 0, 0, 1, 1};
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(bridge.connections(names[i]), expected[i]) << names[i];
+        int connected = 0;
+        for (const auto& source : sources)
+            connected += source.connected ? 1 : 0;
+        EXPECT_EQ(connected, 3);
+        // The keyboard plays, once.
+        ASSERT_TRUE(within(2s, [&] {
+            bridge.send(names[0], {0xBF, 7, 100});
+            return output.count() > 0;
+        }));
+        std::this_thread::sleep_for(50ms);
+        output.clear();
+        bridge.send(names[0], {0x90, 60, 100});
+        EXPECT_EQ(withoutWarmUp(output.waitFor(2, 300ms)), (std::vector<std::uint32_t>{0x643C90}));
+        inputs.stop();
+    }
 }
 
 // Sixty-four hardware sources at once: each gets a port of its own on the
@@ -462,6 +518,74 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     keyboard->send({0x90, 60, 90});
     EXPECT_EQ(output.waitFor(1), (std::vector<std::uint32_t>{0x5A3C90}));
     EXPECT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Jack});
+}
+
+// Quitting while the JACK server dies: whenever the server goes in the
+// middle of stop(), the program neither crashes nor hangs (no client of a
+// dead server is ever closed). Twenty times, the server killed at another
+// moment each time; TSan and ASan run it too.
+// A program playing into the shared port while a bridged keyboard is
+// connected: both are heard.
+TEST_F(JackInput, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
+{
+    std::string error;
+    JackBridge bridge("Midi-Bridge", error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto& row = test::bridgeRows().front();
+    for (const auto& port : row.ports)
+        ASSERT_FALSE(bridge.add(port.port, port.aliases, port.hardware).empty());
+    Output output;
+    SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms);
+    inputs.start(output.router);
+    ASSERT_TRUE(within(2s, [&] { return bridge.connections(row.ports[0].port) == 1; }));
+    JackMidiSender program("program", "out", error);
+    ASSERT_TRUE(error.empty()) << error;
+    ASSERT_TRUE(program.connectTo("Zembrak:Zembrak"));
+    ASSERT_TRUE(output.connected(program));
+    program.send({0xC0, 19});
+    program.send({0x90, 60, 100});
+    program.send({0x90, 64, 100});
+    program.send({0x90, 67, 100});
+    EXPECT_EQ(output.waitFor(4, 1s), (std::vector<std::uint32_t>{0x13C0, 0x643C90, 0x644090, 0x644390}));
+    // Still heard after the watcher's looks.
+    std::this_thread::sleep_for(300ms);
+    output.clear();
+    program.send({0x80, 60, 0});
+    EXPECT_EQ(output.waitFor(1, 1s), (std::vector<std::uint32_t>{0x3C80}));
+    inputs.stop();
+}
+
+TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
+{
+    // The test's own bridge must not close its client on a dead server
+    // either: kept to the end.
+    static auto* const bridges = new std::vector<std::unique_ptr<JackBridge>>;
+    for (int round = 0; round < 20; ++round) {
+        if (round > 0) {
+            ASSERT_EQ(peer.start(), "") << "round " << round;
+        }
+        std::string error;
+        bridges->push_back(std::make_unique<JackBridge>("keyboard", error));
+        ASSERT_TRUE(error.empty()) << error;
+        JackBridge& keyboard = *bridges->back();
+        ASSERT_FALSE(keyboard.add("out").empty());
+        Output output;
+        SystemMidiInputs inputs({SystemMidiInputs::Api::Jack}, "Zembrak", 50ms, [](const std::string&) {});
+        inputs.start(output.router);
+        ASSERT_TRUE(within(2s, [&] { return keyboard.connections("out") == 1; })) << "round " << round;
+        keyboard.send("out", {0x90, 60, 100});
+        std::thread killer([&] {
+            std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+            peer.killServer();
+        });
+        inputs.stop();
+        killer.join();
+    }
+    // A server killed keeps its entry in JACK's table of servers, shared by
+    // the whole machine, until one by its name starts again: one started
+    // here and ended cleanly takes it out (eight left in and no JACK server
+    // starts on the machine).
+    ASSERT_EQ(peer.start(), "");
 }
 
 TEST_F(JackInput, StoppingReleasesWhatIsHeld)

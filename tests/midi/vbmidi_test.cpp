@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
 namespace zembrak {
@@ -200,6 +206,84 @@ TEST_F(PortFixture, OpensTheChosenDeviceNumber)
     ASSERT_EQ(output.calls.size(), 1u);
     EXPECT_EQ(output.calls[0].device, -1);
     EXPECT_EQ(port.lastMidiResult, 0);
+}
+
+} // namespace
+} // namespace zembrak
+
+namespace zembrak {
+namespace {
+
+// An output whose close takes its time (an external synthesiser's port),
+// keeping what each handle received until it closed.
+class SlowClosingOutput : public MidiOutput {
+public:
+    int deviceCount() override { return 1; }
+    std::string deviceName(int) override { return "slow"; }
+    int open(MidiHandle& handle, int) override
+    {
+        const std::lock_guard lock(m_mutex);
+        handle = ++m_last;
+        m_open.insert(handle);
+        return 0;
+    }
+    std::string lastOpenError() const override { return {}; }
+    void close(MidiHandle handle) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const std::lock_guard lock(m_mutex);
+        m_open.erase(handle);
+    }
+    void shortMessage(MidiHandle handle, std::uint32_t message) override
+    {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open.count(handle))
+            return;
+        const std::uint32_t key = (message & 0x0F) << 8 | ((message >> 8) & 0x7F);
+        if ((message & 0xF0) == 0x90 && ((message >> 16) & 0x7F) > 0)
+            m_sounding[handle].insert(key);
+        else if ((message & 0xF0) == 0x80 || (message & 0xF0) == 0x90)
+            m_sounding[handle].erase(key);
+    }
+    std::size_t soundingAfterClose(MidiHandle handle)
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_sounding[handle].size();
+    }
+
+private:
+    std::mutex m_mutex;
+    MidiHandle m_last = 0;
+    std::set<MidiHandle> m_open;
+    std::map<MidiHandle, std::set<std::uint32_t>> m_sounding;
+};
+
+// A device change while a MIDI keyboard plays: every note passed on to the
+// old port before it closed is ended there, none is left sounding on it.
+TEST(PortDeviceChange, NotesPassedOnWhileThePortClosesAreEndedOnIt)
+{
+    SlowClosingOutput output;
+    test::ScriptedMessageBoxes boxes;
+    VBMIDI port(output, boxes);
+    port.OpenMidiOut();
+    std::atomic<bool> playing{true};
+    std::thread keyboard([&] {
+        for (std::uint32_t n = 0; playing; n = (n + 1) % 64) {
+            port.passOn(0x640090 | ((36 + n) << 8));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::vector<MidiHandle> closed;
+    for (int change = 0; change < 10; ++change) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        closed.push_back(port.hMidiOut);
+        port.CloseMidiOut();
+        port.OpenMidiOut();
+    }
+    playing = false;
+    keyboard.join();
+    for (const MidiHandle handle : closed)
+        EXPECT_EQ(output.soundingAfterClose(handle), 0u) << "handle " << handle;
 }
 
 } // namespace
