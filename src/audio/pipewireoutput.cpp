@@ -374,10 +374,14 @@ void PipeWireOutput::connectionChanged(bool connected)
     const bool was = m_connected.exchange(connected);
     if (connected)
         m_backoff.reset();
-    if (was != connected && m_synth.load() && m_settings.onConnectionChange)
-        m_settings.onConnectionChange(connected);
     // The data thread may already run the stream; it renders the
-    // synthesiser only once the owner has heard of the return.
+    // synthesiser only once the owner has silenced what was started while
+    // the daemon was gone (returnSilenced()).
+    if (was != connected && m_synth.load() && m_settings.onConnectionChange) {
+        m_told.store(false);
+        m_settings.onConnectionChange(connected);
+        return;
+    }
     m_told.store(connected);
 }
 
@@ -526,6 +530,12 @@ void PipeWireOutput::setAwake(bool awake)
     }
 }
 
+void PipeWireOutput::returnSilenced()
+{
+    if (m_connected.load())
+        m_told.store(true, std::memory_order_release);
+}
+
 void PipeWireOutput::reconnectNow()
 {
     if (m_connected.load() || !m_synth.load())
@@ -620,6 +630,8 @@ void PipeWireOutput::process()
     data.chunk->size = frames * kFrameBytes;
     pw_stream_queue_buffer(stream, buffer);
     m_framesWritten.fetch_add(frames, std::memory_order_relaxed);
+    if (!resting && synth)
+        m_cycles.fetch_add(1);
     if (!resting)
         m_waking.store(false);
 

@@ -22,14 +22,15 @@ namespace zembrak {
 // `play` at its time, in order with everything else held. The thread is
 // not a real-time one and may take ordinary locks (FluidSynth's); nothing
 // here is touched by the output's render, which it only watches through
-// `framesWritten` (an atomic read). Awake, with nothing held, hold()
+// `cycles` (an atomic read). Awake, with nothing held, hold()
 // answers false after one atomic read and the caller plays the message
 // itself.
 class WakeDispatcher {
 public:
     struct Hooks {
-        // The output's frames written so far; read from any thread.
-        std::function<std::uint64_t()> framesWritten;
+        // The output's cycles answered from the synthesiser's side so far
+        // (WakeQueue); read from any thread.
+        std::function<std::uint64_t()> cycles;
         // Gives one message to the synthesiser; called from the thread only.
         std::function<void(const ShortMessageBytes&)> play;
     };

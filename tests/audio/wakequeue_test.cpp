@@ -52,23 +52,23 @@ std::vector<Played> run(const Timing& timing)
     std::vector<Played> played;
     std::vector<ShortMessageBytes> due;
     for (int ms = 0; ms <= 2000; ++ms) {
-        std::uint64_t frames = 0;
+        std::uint64_t cycles = 0;
         for (int at : timing.rendersAtMs)
-            frames += at <= ms ? 256 : 0;
+            cycles += at <= ms ? 1 : 0;
         // As the dispatcher does: a message is held when it starts a wake
         // (the first) or comes during one; otherwise it is played at once.
         for (std::size_t i = 0; i < timing.heldAtMs.size(); ++i) {
             if (timing.heldAtMs[i] != ms)
                 continue;
             if (i == 0 || queue.waking())
-                queue.hold(noteOn(static_cast<int>(i)), ms / 1000.0, frames);
+                queue.hold(noteOn(static_cast<int>(i)), ms / 1000.0, cycles);
             else
                 played.push_back({static_cast<int>(i), ms});
         }
         due.clear();
         // A hair past the millisecond, so a message due on it exactly (in
         // decimal) is played on it.
-        queue.release(ms / 1000.0 + 1e-9, frames, due);
+        queue.release(ms / 1000.0 + 1e-9, cycles, due);
         for (const auto& message : due)
             played.push_back({message.data1(), ms});
     }
@@ -136,19 +136,19 @@ bool within(std::chrono::milliseconds timeout, const std::function<bool()>& cond
 // The dispatcher with an output the test renders by hand.
 struct Dispatching {
     TestClock clock;
-    std::atomic<std::uint64_t> frames{0};
+    std::atomic<std::uint64_t> cycles{0};
     std::mutex mutex;
     std::vector<ShortMessageBytes> played;
-    WakeDispatcher dispatcher{clock, {[this] { return frames.load(); }, [this](const ShortMessageBytes& message) {
+    WakeDispatcher dispatcher{clock, {[this] { return cycles.load(); }, [this](const ShortMessageBytes& message) {
                                           const std::lock_guard lock(mutex);
                                           played.push_back(message);
                                       }}};
 
     void renderTwice()
     {
-        frames += 256;
+        cycles += 1;
         std::this_thread::sleep_for(10ms);
-        frames += 256;
+        cycles += 1;
     }
     std::vector<ShortMessageBytes> playedSoFar()
     {
@@ -241,7 +241,7 @@ TEST(WakeDispatcher, TwoSendersKeepTheirOwnOrder)
     std::atomic<bool> rendering{true};
     std::thread render([&] {
         while (rendering.load()) {
-            output.frames += 256;
+            output.cycles += 1;
             std::this_thread::sleep_for(1ms);
         }
     });
