@@ -257,8 +257,13 @@ void FluidSynthEngine::applyRoom()
     if (!m_synth)
         return;
     const Room room = this->room();
+    // No room is the reverb at level 0, still running: turned off, FluidSynth
+    // keeps what its delay lines held and plays it when it is turned on
+    // again (an old chord's tail, long after); running, the tail dies away
+    // unheard.
     if (room == Room::Off) {
-        fluid_synth_reverb_on(m_synth, -1, 0);
+        fluid_synth_set_reverb_group_level(m_synth, -1, 0);
+        fluid_synth_reverb_on(m_synth, -1, 1);
         return;
     }
     const ReverbSettings reverb = reverbFor(room, m_settings);
