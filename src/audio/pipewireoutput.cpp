@@ -455,13 +455,19 @@ bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string&
     m_sampleRate.store(sampleRate);
     bool ok = createStream(error);
     if (ok) {
+        // Chosen only once the graph runs the stream: a daemon without a
+        // session manager (or one that plays nothing itself, PulseAudio
+        // playing the sound) takes the stream and leaves it paused for
+        // ever, silent, and the next output is never tried.
         ok = waitFor([&] {
-            return m_streamState == PW_STREAM_STATE_PAUSED || m_streamState == PW_STREAM_STATE_STREAMING ||
-                   m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed;
+            return m_streamState == PW_STREAM_STATE_STREAMING || m_streamState == PW_STREAM_STATE_ERROR ||
+                   m_coreFailed;
         }, m_settings.answerSeconds);
         if (m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed) {
-            error = m_streamError;
+            error = m_streamError.empty() ? std::string("PipeWire: the stream was refused") : m_streamError;
             ok = false;
+        } else if (!ok && m_streamState == PW_STREAM_STATE_PAUSED) {
+            error = "PipeWire: the daemon took the stream but never played it (no session manager linked it)";
         } else if (!ok) {
             error = "PipeWire: the daemon did not take the stream";
         }

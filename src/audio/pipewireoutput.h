@@ -103,8 +103,9 @@ public:
     double graphRate() const { return m_graphRate; }
 
     // Adds the playback stream, rendering synth at sampleRate (which should
-    // be graphRate()), and waits until the daemon has taken it. False, with a
-    // reason, otherwise.
+    // be graphRate()), and waits until the graph runs it (streaming). False,
+    // with a reason, otherwise: refused, or taken and left paused (no
+    // session manager linked it), or no answer within answerSeconds.
     bool start(fluid_synth_t* synth, double sampleRate, std::string& error);
 
     // Call before deciding, from isResting() and isWaking(), whether a
