@@ -208,10 +208,6 @@ void expectARunThroughAWakeKeepsItsSpacing(const char* driver)
         GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
     FluidSynthEngine::Config config = configFor(driver);
     config.awake = {0.3, 0.3};
-    // A PulseAudio output that runs dry on a busy machine has silence put
-    // into the recording between the hits; 50 ms against that, as a user
-    // would set on such a machine. The requests stay a cycle apart.
-    config.pulseBufferFrames = 2400;
     FluidSynthEngine engine(config);
     ASSERT_TRUE(engine.start()) << engine.error();
     // The woodblocks' samples load with their first notes: not in the run.
