@@ -224,8 +224,10 @@ void expectARunThroughAWakeKeepsItsSpacing(const char* driver)
     std::vector<Clock::time_point> sent;
     for (int i = 0; i < kHits; ++i) {
         std::this_thread::sleep_until(start + i * kSpacing);
-        engine.send({{0x99, static_cast<std::uint8_t>(i % 2 ? 77 : 76), 127}, 3});
+        // Read before: sending wakes the dispatcher's thread, which on a
+        // busy machine may run before this one goes on.
         sent.push_back(Clock::now());
+        engine.send({{0x99, static_cast<std::uint8_t>(i % 2 ? 77 : 76), 127}, 3});
     }
     std::this_thread::sleep_until(start + 300ms);
     server.pause(false);
