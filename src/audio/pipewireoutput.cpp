@@ -637,7 +637,7 @@ void PipeWireOutput::process()
     pw_stream_queue_buffer(stream, buffer);
     m_framesWritten.fetch_add(frames, std::memory_order_relaxed);
     if (!resting && synth)
-        m_cycles.fetch_add(1);
+        m_cycles.answered(PacedCycles::now(), frames / std::max(sampleRate, 1.0));
     if (!resting)
         m_waking.store(false);
 

@@ -2,6 +2,7 @@
 // PipeWire's stream API (PipeWireOutput).
 #pragma once
 
+#include "audio/pacedcycles.h"
 #include "audio/reconnectbackoff.h"
 
 #include <fluidsynth.h>
@@ -137,10 +138,11 @@ public:
     // rendered (the rest were silence written without it).
     std::uint64_t framesWritten() const { return m_framesWritten.load(); }
     std::uint64_t framesSynthesised() const { return m_framesSynthesised.load(); }
-    // Graph cycles answered from the synthesiser's side (rendered, or quiet);
-    // not those answered with silence while resting or before a return was
-    // told.
-    std::uint64_t cycles() const { return m_cycles.load(); }
+    // Graph cycles answered from the synthesiser's side (rendered, or quiet),
+    // at the graph's pace: cycles run in a burst (a driver catching up) are
+    // one (PacedCycles); not those answered with silence while resting or
+    // before a return was told.
+    std::uint64_t cycles() const { return m_cycles.count(); }
     // Connected to a daemon with the stream in place (false while it is gone
     // and the output waits for it to come back).
     bool isConnected() const { return m_connected.load(); }
@@ -222,7 +224,7 @@ private:
     std::atomic<bool> m_awake{true};
     std::atomic<std::uint64_t> m_framesWritten{0};
     std::atomic<std::uint64_t> m_framesSynthesised{0};
-    std::atomic<std::uint64_t> m_cycles{0};
+    PacedCycles m_cycles;  // counted in the data thread
     // Data thread only.
     long m_silentFrames = 0;
     long m_quietFrames = 0;  // written without the synthesiser since the last message

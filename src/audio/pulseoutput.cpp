@@ -458,6 +458,7 @@ void PulseOutput::render(size_t bytes)
     const double restAfterFrames = m_settings.restAfterSeconds * m_settings.sampleRate;
     const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
     bool wrote = false;
+    long answered = 0;  // frames
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         size_t size = bytes;
@@ -485,11 +486,12 @@ void PulseOutput::render(size_t bytes)
         m_framesWritten.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
         m_waking.store(false);
         bytes -= static_cast<size_t>(frames) * kFrameBytes;
+        answered += frames;
         wrote = true;
     }
     // One cycle however many pieces the request took: the wake counts them.
     if (wrote)
-        m_cycles.fetch_add(1);
+        m_cycles.answered(PacedCycles::now(), static_cast<double>(answered) / m_settings.sampleRate);
     if (bytes >= kFrameBytes || keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())
         return;
     m_resting.store(true);

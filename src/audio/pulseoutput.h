@@ -2,6 +2,7 @@
 // PulseAudio service), rendering as the server asks (PulseOutput).
 #pragma once
 
+#include "audio/pacedcycles.h"
 #include "audio/reconnectbackoff.h"
 
 #include <fluidsynth.h>
@@ -132,8 +133,10 @@ public:
     std::uint64_t framesWritten() const { return m_framesWritten.load(); }
     std::uint64_t framesSynthesised() const { return m_framesSynthesised.load(); }
     // The server's requests answered from the synthesiser's side (rendered,
-    // or quiet), once each; not those answered while resting or starting.
-    std::uint64_t cycles() const { return m_cycles.load(); }
+    // or quiet), at the server's pace: a burst of requests (a fill, a sink
+    // catching up) is one cycle (PacedCycles); not those answered while
+    // resting or starting.
+    std::uint64_t cycles() const { return m_cycles.count(); }
     // Times the server reported running out of audio while not corked.
     int underflows() const { return m_underflows.load(); }
 
@@ -196,7 +199,7 @@ private:
     std::atomic<bool> m_returnSilenced{true};
     std::atomic<std::uint64_t> m_framesWritten{0};
     std::atomic<std::uint64_t> m_framesSynthesised{0};
-    std::atomic<std::uint64_t> m_cycles{0};
+    PacedCycles m_cycles;  // counted in the output's thread
     std::atomic<int> m_underflows{0};
     // Output's thread only.
     long m_silentFrames = 0;

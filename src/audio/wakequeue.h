@@ -36,7 +36,8 @@ namespace zembrak {
 // Plain and single-threaded: the owner serialises calls. Times are seconds
 // on a monotonic clock; `cycles` is the output's count of the server's
 // requests it answered from the synthesiser's side (once each, however many
-// frames; none while it rests, starts or waits to be silenced on a return):
+// frames, and a burst of them once: PacedCycles; none while it rests, starts
+// or waits to be silenced on a return):
 // a count of frames written would also move with the silence a resting
 // output writes until its server stops asking, and a wake would take that
 // for renders and let its first message go at once.

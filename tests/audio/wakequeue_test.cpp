@@ -1,6 +1,7 @@
 // Messages held while the built-in synthesiser's output wakes: when the
-// queue lets them go (on a scripted clock and render count), and the thread
-// that plays them, with its stop.
+// queue lets them go (on a scripted clock and render count), the thread
+// that plays them, with its stop, and the cycles the wake counts.
+#include "audio/pacedcycles.h"
 #include "audio/wakedispatcher.h"
 #include "audio/wakequeue.h"
 
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zembrak {
@@ -274,6 +276,36 @@ TEST(WakeDispatcher, TwoSendersKeepTheirOwnOrder)
     }
     EXPECT_EQ(next[0], 100);
     EXPECT_EQ(next[1], 100);
+}
+
+// The requests a server makes, as (ms answered, ms of audio answered): a
+// burst, in which a sink catches up or a fresh stream is filled, is one
+// cycle; a server asking at its pace, even a little early or late, or in
+// pieces smaller than ours, is a cycle per request.
+TEST(PacedCycles, BurstsAreOneCycle)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> requests;
+        std::uint64_t cycles;
+    };
+    const std::vector<Case> cases{
+        {"on time", {{0, 5.3}, {5.3, 5.3}, {10.7, 5.3}, {16, 5.3}}, 4},
+        {"jitter of a busy machine", {{0, 5.3}, {9, 5.3}, {13, 5.3}, {18, 5.3}, {24, 5.3}}, 5},
+        // Late, then asked again at once: one cycle, a cycle late.
+        {"a late request", {{0, 5.3}, {12, 5.3}, {13, 5.3}, {18.3, 5.3}}, 3},
+        {"small pieces at their pace", {{0, 2.7}, {2.7, 2.7}, {5.3, 2.7}, {8, 2.7}}, 4},
+        // A sink held still for 300 ms asks for it all at once, then at its pace.
+        {"catching up", {{0, 11}, {2, 5.5}, {3, 5.5}, {3.8, 5.5}, {5, 5.5}, {7.5, 5.5}, {8.4, 5.5}, {15, 5.5}, {20.5, 5.5}}, 3},
+        {"a fill, then more before it plays", {{0, 11}, {2, 5.5}, {7.5, 5.5}}, 2},
+        {"after a rest", {{0, 5.3}, {800, 5.3}}, 2},
+    };
+    for (const Case& c : cases) {
+        PacedCycles cycles;
+        for (const auto& [at, length] : c.requests)
+            cycles.answered(1000 + at / 1000, length / 1000);
+        EXPECT_EQ(cycles.count(), c.cycles) << c.name;
+    }
 }
 
 } // namespace
