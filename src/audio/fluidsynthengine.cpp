@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -587,6 +588,19 @@ void FluidSynthEngine::startWakes()
     WakeDispatcher::Hooks hooks;
     hooks.cycles = [this] { return outputCycles(); };
     hooks.play = [this](const ShortMessageBytes& message) { playHeld(message); };
+    // A held run is let go on the wall clock: on a busy machine a thread of
+    // normal priority wakes milliseconds late, and the notes with it. Given
+    // the priority FluidSynth gives its own MIDI threads, which take the
+    // same lock; where the user may not have it, the thread keeps its own.
+    int priority = 0;
+    fluid_settings_getint(m_settings, "midi.realtime-prio", &priority);
+    hooks.prepare = [priority] {
+        if (priority <= 0)
+            return;
+        sched_param parameter{};
+        parameter.sched_priority = priority;
+        sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
+    };
     m_wakes = std::make_unique<WakeDispatcher>(m_config.clock ? *m_config.clock : m_steadyClock, std::move(hooks),
                                                m_config.wakeDeadlineSeconds);
 }

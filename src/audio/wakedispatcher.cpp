@@ -69,6 +69,8 @@ void WakeDispatcher::stop()
 
 void WakeDispatcher::run()
 {
+    if (m_hooks.prepare)
+        m_hooks.prepare();
     std::unique_lock lock(m_mutex);
     std::vector<ShortMessageBytes> due;
     while (!m_stopping) {

@@ -144,7 +144,8 @@ struct Dispatching {
     WakeDispatcher dispatcher{clock, {[this] { return cycles.load(); }, [this](const ShortMessageBytes& message) {
                                           const std::lock_guard lock(mutex);
                                           played.push_back(message);
-                                      }}};
+                                      },
+                                      {}}};
 
     void renderTwice()
     {
