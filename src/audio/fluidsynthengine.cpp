@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,8 +258,13 @@ void FluidSynthEngine::applyRoom()
     if (!m_synth)
         return;
     const Room room = this->room();
+    // No room is the reverb at level 0, still running: turned off, FluidSynth
+    // keeps what its delay lines held and plays it when it is turned on
+    // again (an old chord's tail, long after); running, the tail dies away
+    // unheard.
     if (room == Room::Off) {
-        fluid_synth_reverb_on(m_synth, -1, 0);
+        fluid_synth_set_reverb_group_level(m_synth, -1, 0);
+        fluid_synth_reverb_on(m_synth, -1, 1);
         return;
     }
     const ReverbSettings reverb = reverbFor(room, m_settings);
@@ -478,39 +484,58 @@ void FluidSynthEngine::send(const ShortMessageBytes& message)
 {
     if (!m_synth || m_soundFontId < 0)
         return;
-    // A resting output (on a server that answers) renders again only some
-    // time after the wake: held until it does, the message keeps its place
-    // in time (WakeQueue).
-    // A PulseAudio stream just made waits likewise for its sink to take it.
-    // Read before the note is told to the attention thread, whose wake would
-    // otherwise make the output look awake before it renders, and the note
-    // go to the synthesiser at once.
-    // Woken (by the window, say) but not rendered yet is no different.
-    const bool notRendering = outputResting() || (m_pipewireStarted && m_pipewire->isWaking()) ||
-                              (m_pulse && (m_pulse->isStarting() || m_pulse->isWaking()));
     const int kind = message.status() & 0xF0;
-    if (kind == 0x80 || kind == 0x90) {
-        {
-            const std::lock_guard lock(m_attentionMutex);
-            m_policy.notePlayed();
-            ++m_attentionChanges;
-        }
-        m_attentionWake.notify_one();
-        // Not kept for the server's return, where they would all start at once.
-        if (kind == 0x90 && message.data2() > 0 && !outputConnected())
-            return;
-    }
+    const bool note = kind == 0x80 || kind == 0x90;
     // Nothing to keep in time (and 0xFD is what a held allNotesOff() looks
     // like): the other system messages mean nothing to a synthesiser.
     if (message.status() >= 0xF0 && message.status() != 0xFF) {
         play(message);
         return;
     }
-    if (m_wakes && m_wakes->hold(message, notRendering && outputConnected())) {
-        wakeOutput();
+    // Not kept for the server's return, where they would all start at once.
+    if (kind == 0x90 && message.data2() > 0 && !outputConnected()) {
+        notePlayed();
         return;
     }
-    play(message);
+    // A resting output (on a server that answers) renders again only some
+    // time after the wake: held until it does, the message keeps its place
+    // in time (WakeQueue). A PulseAudio stream just made waits likewise for
+    // its sink to take it; woken (by the window, say) but not rendered yet is
+    // no different.
+    // The output hears that a message comes before it is asked whether it
+    // renders: one that begins to rest after that gives the rest up, so a
+    // message seen to find it awake is rendered before it rests, and never
+    // goes into the first render of a wake with the ones held after it.
+    announceMessage();
+    const bool notRendering = outputResting() || (m_pipewireStarted && m_pipewire->isWaking()) ||
+                              (m_pulse && (m_pulse->isStarting() || m_pulse->isWaking()));
+    const bool held = m_wakes && m_wakes->hold(message, notRendering && outputConnected());
+    // Told to the attention thread only once held or not: its wake makes a
+    // resting output look awake before it renders.
+    if (note)
+        notePlayed();
+    if (held)
+        wakeOutput();
+    else
+        play(message);
+}
+
+void FluidSynthEngine::notePlayed()
+{
+    {
+        const std::lock_guard lock(m_attentionMutex);
+        m_policy.notePlayed();
+        ++m_attentionChanges;
+    }
+    m_attentionSignal.release();
+}
+
+void FluidSynthEngine::announceMessage()
+{
+    if (m_pipewireStarted)
+        m_pipewire->messageComing();
+    if (m_pulse)
+        m_pulse->messageComing();
 }
 
 void FluidSynthEngine::play(const ShortMessageBytes& message)
@@ -561,8 +586,21 @@ void FluidSynthEngine::startWakes()
     if (m_wakes)
         return;
     WakeDispatcher::Hooks hooks;
-    hooks.framesWritten = [this] { return outputFramesWritten(); };
+    hooks.cycles = [this] { return outputCycles(); };
     hooks.play = [this](const ShortMessageBytes& message) { playHeld(message); };
+    // A held run is let go on the wall clock: on a busy machine a thread of
+    // normal priority wakes milliseconds late, and the notes with it. Given
+    // the priority FluidSynth gives its own MIDI threads, which take the
+    // same lock; where the user may not have it, the thread keeps its own.
+    int priority = 0;
+    fluid_settings_getint(m_settings, "midi.realtime-prio", &priority);
+    hooks.prepare = [priority] {
+        if (priority <= 0)
+            return;
+        sched_param parameter{};
+        parameter.sched_priority = priority;
+        sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
+    };
     m_wakes = std::make_unique<WakeDispatcher>(m_config.clock ? *m_config.clock : m_steadyClock, std::move(hooks),
                                                m_config.wakeDeadlineSeconds);
 }
@@ -576,7 +614,7 @@ void FluidSynthEngine::keepRendering(bool on)
         m_policy.holdAwake(on);
         ++m_attentionChanges;
     }
-    m_attentionWake.notify_one();
+    m_attentionSignal.release();
     m_keepRendering = on;
     if (m_pipewireStarted)
         m_pipewire->keepRendering(on);
@@ -593,7 +631,7 @@ void FluidSynthEngine::windowActive(bool active)
         m_policy.setWindowActive(active);
         ++m_attentionChanges;
     }
-    m_attentionWake.notify_one();
+    m_attentionSignal.release();
 }
 
 void FluidSynthEngine::mouseEntered()
@@ -605,7 +643,7 @@ void FluidSynthEngine::mouseEntered()
         m_policy.mouseEntered();
         ++m_attentionChanges;
     }
-    m_attentionWake.notify_one();
+    m_attentionSignal.release();
 }
 
 void FluidSynthEngine::setNewsListener(std::function<void()> listener)
@@ -649,30 +687,30 @@ std::uint64_t FluidSynthEngine::outputFramesSynthesised() const
     return m_pulse ? m_pulse->framesSynthesised() : 0;
 }
 
+std::uint64_t FluidSynthEngine::outputCycles() const
+{
+    if (m_pipewireStarted)
+        return m_pipewire->cycles();
+    return m_pulse ? m_pulse->cycles() : 0;
+}
+
 int FluidSynthEngine::outputUnderflows() const
 {
     return m_pulse ? m_pulse->underflows() : 0;
 }
 
-// In the output's thread, on a return before it renders again. A song's
-// player plays into the synthesiser itself, past send(), and goes on while
-// the server is gone: everything it started meanwhile would start at once
-// on the return, at full scale.
+// In the output's thread, which may be the one that renders (PulseAudio's):
+// no lock here, the attention thread does the rest. A song's player plays
+// into the synthesiser itself, past send(), and goes on while the server is
+// gone: everything it started meanwhile would start at once on the return,
+// at full scale. So on a return the output answers with silence until the
+// attention thread has silenced the synthesiser (which waits for
+// FluidSynth's lock, held for seconds by a SoundFont loading) and says so.
 void FluidSynthEngine::outputConnectionChanged(bool connected)
 {
     if (connected)
-        fluid_synth_all_sounds_off(m_synth, -1);
-    attentionChanged();
-}
-
-// From the outputs' connection threads.
-void FluidSynthEngine::attentionChanged()
-{
-    {
-        const std::lock_guard lock(m_attentionMutex);
-        ++m_attentionChanges;
-    }
-    m_attentionWake.notify_one();
+        m_returnToSilence.store(true);
+    m_attentionSignal.release();
 }
 
 void FluidSynthEngine::setOutputAwake(bool awake)
@@ -699,8 +737,10 @@ void FluidSynthEngine::stopAttention()
         const std::lock_guard lock(m_attentionMutex);
         m_attentionStopping = true;
     }
-    m_attentionWake.notify_one();
+    m_attentionSignal.release();
     m_attention.join();
+    // A return not silenced yet: nothing renders the synthesiser any more.
+    m_returnToSilence.store(false);
 }
 
 // Sleeps until the policy's answer can change by time alone, or something
@@ -722,6 +762,15 @@ void FluidSynthEngine::attend()
             setOutputAwake(awake);
             lock.lock();
         }
+        if (m_returnToSilence.exchange(false)) {
+            lock.unlock();
+            fluid_synth_all_sounds_off(m_synth, -1);
+            if (m_pipewireStarted)
+                m_pipewire->returnSilenced();
+            if (m_pulse)
+                m_pulse->returnSilenced();
+            lock.lock();
+        }
         if (const bool now = outputConnected(); now != connected) {
             connected = now;
             m_news.number += 1;
@@ -739,14 +788,17 @@ void FluidSynthEngine::attend()
                 lock.lock();
             }
         }
-        if (m_attentionChanges != changes)
+        if (m_attentionChanges != changes || m_returnToSilence.load())
             continue;
+        // Every change signals the semaphore after it is made, so one made
+        // while this thread is not waiting yet ends the wait at once.
         const double until = m_policy.secondsUntilChange();
-        const auto changed = [&] { return m_attentionStopping || m_attentionChanges != changes; };
+        lock.unlock();
         if (until < 0)
-            m_attentionWake.wait(lock, changed);
+            m_attentionSignal.acquire();
         else
-            m_attentionWake.wait_for(lock, std::chrono::duration<double>(until + 0.001), changed);
+            m_attentionSignal.try_acquire_for(std::chrono::duration<double>(until + 0.001));
+        lock.lock();
     }
 }
 

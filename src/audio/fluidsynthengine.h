@@ -12,11 +12,11 @@
 #include <fluidsynth.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
@@ -184,6 +184,9 @@ public:
     std::uint64_t outputFramesWritten() const;
     std::uint64_t outputFramesSynthesised() const;
     int outputUnderflows() const;
+    // The PipeWire or PulseAudio output's cycles answered from the
+    // synthesiser's side (WakeQueue); 0 on other outputs.
+    std::uint64_t outputCycles() const;
     // Messages held so far while the output woke (WakeQueue).
     std::uint64_t messagesHeldInWakes() const { return m_wakes ? m_wakes->heldSoFar() : 0; }
 
@@ -228,12 +231,13 @@ private:
     void startAttention();
     void stopAttention();
     void attend();
-    void attentionChanged();
     void outputConnectionChanged(bool connected);
     void setOutputAwake(bool awake);
     void play(const ShortMessageBytes& message);
     void playHeld(const ShortMessageBytes& message);
     void wakeOutput();
+    void notePlayed();
+    void announceMessage();
     void startWakes();
 
     // Held in a wake for allNotesOff(); a status no message of MIDI has.
@@ -265,7 +269,12 @@ private:
     // connection threads, never by a render.
     SteadyClock m_steadyClock;
     mutable std::mutex m_attentionMutex;
-    std::condition_variable m_attentionWake;
+    // Signalled after every change the attention thread is to look at; the
+    // outputs' threads signal it without a lock.
+    std::counting_semaphore<> m_attentionSignal{0};
+    // A return the outputs answer with silence until the attention thread
+    // has silenced the synthesiser.
+    std::atomic<bool> m_returnToSilence{false};
     AwakePolicy m_policy;
     std::uint64_t m_attentionChanges = 0;
     bool m_attentionStopping = false;

@@ -374,10 +374,14 @@ void PipeWireOutput::connectionChanged(bool connected)
     const bool was = m_connected.exchange(connected);
     if (connected)
         m_backoff.reset();
-    if (was != connected && m_synth.load() && m_settings.onConnectionChange)
-        m_settings.onConnectionChange(connected);
     // The data thread may already run the stream; it renders the
-    // synthesiser only once the owner has heard of the return.
+    // synthesiser only once the owner has silenced what was started while
+    // the daemon was gone (returnSilenced()).
+    if (was != connected && m_synth.load() && m_settings.onConnectionChange) {
+        m_told.store(false);
+        m_settings.onConnectionChange(connected);
+        return;
+    }
     m_told.store(connected);
 }
 
@@ -451,13 +455,19 @@ bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string&
     m_sampleRate.store(sampleRate);
     bool ok = createStream(error);
     if (ok) {
+        // Chosen only once the graph runs the stream: a daemon without a
+        // session manager (or one that plays nothing itself, PulseAudio
+        // playing the sound) takes the stream and leaves it paused for
+        // ever, silent, and the next output is never tried.
         ok = waitFor([&] {
-            return m_streamState == PW_STREAM_STATE_PAUSED || m_streamState == PW_STREAM_STATE_STREAMING ||
-                   m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed;
+            return m_streamState == PW_STREAM_STATE_STREAMING || m_streamState == PW_STREAM_STATE_ERROR ||
+                   m_coreFailed;
         }, m_settings.answerSeconds);
         if (m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed) {
-            error = m_streamError;
+            error = m_streamError.empty() ? std::string("PipeWire: the stream was refused") : m_streamError;
             ok = false;
+        } else if (!ok && m_streamState == PW_STREAM_STATE_PAUSED) {
+            error = "PipeWire: the daemon took the stream but never played it (no session manager linked it)";
         } else if (!ok) {
             error = "PipeWire: the daemon did not take the stream";
         }
@@ -524,6 +534,12 @@ void PipeWireOutput::setAwake(bool awake)
         if (m_resting.exchange(false))
             pw_loop_signal_event(pw_thread_loop_get_loop(m_loop), m_wakeEvent);
     }
+}
+
+void PipeWireOutput::returnSilenced()
+{
+    if (m_connected.load())
+        m_told.store(true, std::memory_order_release);
 }
 
 void PipeWireOutput::reconnectNow()
@@ -620,6 +636,8 @@ void PipeWireOutput::process()
     data.chunk->size = frames * kFrameBytes;
     pw_stream_queue_buffer(stream, buffer);
     m_framesWritten.fetch_add(frames, std::memory_order_relaxed);
+    if (!resting && synth)
+        m_cycles.answered(PacedCycles::now(), frames / std::max(sampleRate, 1.0));
     if (!resting)
         m_waking.store(false);
 

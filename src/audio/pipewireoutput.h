@@ -2,6 +2,7 @@
 // PipeWire's stream API (PipeWireOutput).
 #pragma once
 
+#include "audio/pacedcycles.h"
 #include "audio/reconnectbackoff.h"
 
 #include <fluidsynth.h>
@@ -103,10 +104,16 @@ public:
     double graphRate() const { return m_graphRate; }
 
     // Adds the playback stream, rendering synth at sampleRate (which should
-    // be graphRate()), and waits until the daemon has taken it. False, with a
-    // reason, otherwise.
+    // be graphRate()), and waits until the graph runs it (streaming). False,
+    // with a reason, otherwise: refused, or taken and left paused (no
+    // session manager linked it), or no answer within answerSeconds.
     bool start(fluid_synth_t* synth, double sampleRate, std::string& error);
 
+    // Call before deciding, from isResting() and isWaking(), whether a
+    // message can go to the synthesiser now: a rest the output begins after
+    // this call is given up, so an output seen awake does not rest before
+    // it renders the message.
+    void messageComing() { m_changes.fetch_add(1); }
     // Call after every change made to the synthesiser from another thread:
     // it wakes a resting output. Never blocks.
     void wake();
@@ -121,12 +128,21 @@ public:
     bool isResting() const { return m_resting.load(); }
     // Told to play again after a rest, and not rendered since.
     bool isWaking() const { return m_waking.load(); }
+    // After a return was told (Settings::onConnectionChange), the cycles are
+    // silence until the owner calls this from its own thread, having
+    // silenced the synthesiser.
+    void returnSilenced();
     // Tries the daemon again at once if the connection is lost. Never waits.
     void reconnectNow();
     // Frames handed to the graph, and of those the ones the synthesiser
     // rendered (the rest were silence written without it).
     std::uint64_t framesWritten() const { return m_framesWritten.load(); }
     std::uint64_t framesSynthesised() const { return m_framesSynthesised.load(); }
+    // Graph cycles answered from the synthesiser's side (rendered, or quiet),
+    // at the graph's pace: cycles run in a burst (a driver catching up) are
+    // one (PacedCycles); not those answered with silence while resting or
+    // before a return was told.
+    std::uint64_t cycles() const { return m_cycles.count(); }
     // Connected to a daemon with the stream in place (false while it is gone
     // and the output waits for it to come back).
     bool isConnected() const { return m_connected.load(); }
@@ -208,6 +224,7 @@ private:
     std::atomic<bool> m_awake{true};
     std::atomic<std::uint64_t> m_framesWritten{0};
     std::atomic<std::uint64_t> m_framesSynthesised{0};
+    PacedCycles m_cycles;  // counted in the data thread
     // Data thread only.
     long m_silentFrames = 0;
     long m_quietFrames = 0;  // written without the synthesiser since the last message

@@ -127,7 +127,9 @@ bool PulseOutput::beginConnect(std::string& error)
         return false;
     }
     pa_context_set_state_callback(m_context, onContextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+    // Never a server of our own: started from here it would run outside
+    // the deadline, and on a reconnect bring back one the user stopped.
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         error = reasonOf(m_context);
         return false;
     }
@@ -202,8 +204,10 @@ bool PulseOutput::streamReady() const
 void PulseOutput::startedPlaying()
 {
     m_starting.store(false);
-    if (m_returnUntold && m_settings.onConnectionChange)
+    if (m_returnUntold && m_settings.onConnectionChange) {
+        m_returnSilenced.store(false);
         m_settings.onConnectionChange(true);
+    }
     m_returnUntold = false;
 }
 
@@ -212,10 +216,12 @@ void PulseOutput::connected()
     const bool was = m_connected.exchange(true);
     m_backoff.reset();
     if (m_opened && !was) {
-        if (m_starting.load())
+        if (m_starting.load()) {
             m_returnUntold = true;
-        else if (m_settings.onConnectionChange)
+        } else if (m_settings.onConnectionChange) {
+            m_returnSilenced.store(false);
             m_settings.onConnectionChange(true);
+        }
     }
     pa_threaded_mainloop_signal(m_mainloop, 0);
 }
@@ -438,6 +444,10 @@ void PulseOutput::writeSilence(size_t bytes)
 
 void PulseOutput::render(size_t bytes)
 {
+    if (!m_returnSilenced.load(std::memory_order_acquire)) {
+        writeSilence(bytes);
+        return;
+    }
     pa_stream* stream = m_stream;
     const std::uint64_t changes = m_changes.load();
     if (changes != m_seenChanges) {
@@ -447,15 +457,17 @@ void PulseOutput::render(size_t bytes)
     }
     const double restAfterFrames = m_settings.restAfterSeconds * m_settings.sampleRate;
     const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
+    bool wrote = false;
+    long answered = 0;  // frames
     while (bytes >= kFrameBytes) {
         void* data = nullptr;
         size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0 || !data)
-            return;
+            break;
         const auto frames = static_cast<int>(std::min(size, bytes) / kFrameBytes);
         if (frames == 0) {
             pa_stream_cancel_write(stream);
-            return;
+            break;
         }
         auto* samples = static_cast<float*>(data);
         if (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames) {
@@ -470,12 +482,17 @@ void PulseOutput::render(size_t bytes)
             m_framesSynthesised.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
         }
         if (pa_stream_write(stream, data, static_cast<size_t>(frames) * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return;
+            break;
         m_framesWritten.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
         m_waking.store(false);
         bytes -= static_cast<size_t>(frames) * kFrameBytes;
+        answered += frames;
+        wrote = true;
     }
-    if (keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())
+    // One cycle however many pieces the request took: the wake counts them.
+    if (wrote)
+        m_cycles.answered(PacedCycles::now(), static_cast<double>(answered) / m_settings.sampleRate);
+    if (bytes >= kFrameBytes || keep || static_cast<double>(m_silentFrames) < restAfterFrames || m_awake.load())
         return;
     m_resting.store(true);
     // A change that came while this audio was rendered may not be in it.

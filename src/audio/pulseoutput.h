@@ -2,6 +2,7 @@
 // PulseAudio service), rendering as the server asks (PulseOutput).
 #pragma once
 
+#include "audio/pacedcycles.h"
 #include "audio/reconnectbackoff.h"
 
 #include <fluidsynth.h>
@@ -82,8 +83,9 @@ public:
         std::string name = "Zembrak";
         // Called in the output's thread when the connection is lost (false)
         // or is back after a loss (true); on a return, once the sink takes
-        // audio from the new stream, before the first render. It must not
-        // block.
+        // audio from the new stream, before the first render, which waits
+        // for returnSilenced(). It may run in the thread that renders: it
+        // must take no lock.
         std::function<void(bool connected)> onConnectionChange;
     };
 
@@ -96,6 +98,11 @@ public:
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
+    // Call before deciding, from isResting() and isWaking(), whether a
+    // message can go to the synthesiser now: a rest the output begins after
+    // this call is given up, so an output seen awake does not rest before
+    // it renders the message.
+    void messageComing() { m_changes.fetch_add(1); }
     // Call after every change made to the synthesiser from another thread
     // (a note, a controller): it wakes a resting output.
     void wake();
@@ -113,6 +120,11 @@ public:
     // The stream is in place but its sink has not taken audio from it yet
     // (it plays what it held before); nothing is rendered meanwhile.
     bool isStarting() const { return m_starting.load(); }
+    // After a return was told (Settings::onConnectionChange), the requests
+    // are answered with silence until the owner calls this from its own
+    // thread, having silenced the synthesiser: the thread that renders takes
+    // no lock, and FluidSynth's may be held for seconds.
+    void returnSilenced() { m_returnSilenced.store(true, std::memory_order_release); }
     // Tries the server again at once if the connection is lost. Never waits.
     void reconnectNow();
 
@@ -120,6 +132,11 @@ public:
     // rendered (the rest were silence written without it).
     std::uint64_t framesWritten() const { return m_framesWritten.load(); }
     std::uint64_t framesSynthesised() const { return m_framesSynthesised.load(); }
+    // The server's requests answered from the synthesiser's side (rendered,
+    // or quiet), at the server's pace: a burst of requests (a fill, a sink
+    // catching up) is one cycle (PacedCycles); not those answered while
+    // resting or starting.
+    std::uint64_t cycles() const { return m_cycles.count(); }
     // Times the server reported running out of audio while not corked.
     int underflows() const { return m_underflows.load(); }
 
@@ -179,8 +196,10 @@ private:
     std::atomic<bool> m_awake{true};
     std::atomic<bool> m_keepRendering{false};
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_returnSilenced{true};
     std::atomic<std::uint64_t> m_framesWritten{0};
     std::atomic<std::uint64_t> m_framesSynthesised{0};
+    PacedCycles m_cycles;  // counted in the output's thread
     std::atomic<int> m_underflows{0};
     // Output's thread only.
     long m_silentFrames = 0;

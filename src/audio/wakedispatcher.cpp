@@ -25,7 +25,7 @@ bool WakeDispatcher::hold(const ShortMessageBytes& message, bool resting)
         const std::lock_guard lock(m_mutex);
         if (m_stopping || (!resting && m_unplayed.load() == 0))
             return false;
-        m_queue.hold(message, m_clock.seconds(), m_hooks.framesWritten());
+        m_queue.hold(message, m_clock.seconds(), m_hooks.cycles());
         m_unplayed.fetch_add(1);
     }
     m_heldSoFar.fetch_add(1);
@@ -42,7 +42,7 @@ bool WakeDispatcher::holdInstead(const ShortMessageBytes& message, bool notesOnl
         if (m_stopping || m_unplayed.load() == 0)
             return false;
         m_unplayed.fetch_sub(notesOnly ? m_queue.dropNotes() : m_queue.clear());
-        m_queue.hold(message, m_clock.seconds(), m_hooks.framesWritten());
+        m_queue.hold(message, m_clock.seconds(), m_hooks.cycles());
         m_unplayed.fetch_add(1);
     }
     m_changed.notify_one();
@@ -69,6 +69,8 @@ void WakeDispatcher::stop()
 
 void WakeDispatcher::run()
 {
+    if (m_hooks.prepare)
+        m_hooks.prepare();
     std::unique_lock lock(m_mutex);
     std::vector<ShortMessageBytes> due;
     while (!m_stopping) {
@@ -78,7 +80,7 @@ void WakeDispatcher::run()
         }
         due.clear();
         const double now = m_clock.seconds();
-        const double next = m_queue.release(now, m_hooks.framesWritten(), due);
+        const double next = m_queue.release(now, m_hooks.cycles(), due);
         if (!due.empty()) {
             lock.unlock();
             for (const ShortMessageBytes& message : due)

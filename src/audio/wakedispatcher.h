@@ -20,18 +20,23 @@ namespace zembrak {
 // output wakes: hold() keeps a message in the WakeQueue when the output
 // rests or a wake is under way, and this object's thread passes it on with
 // `play` at its time, in order with everything else held. The thread is
-// not a real-time one and may take ordinary locks (FluidSynth's); nothing
+// not one that renders and may take ordinary locks (FluidSynth's); its
+// owner may give it a higher priority (`prepare`), so that on a busy
+// machine it is not late by the scheduler's slice. Nothing
 // here is touched by the output's render, which it only watches through
-// `framesWritten` (an atomic read). Awake, with nothing held, hold()
+// `cycles` (an atomic read). Awake, with nothing held, hold()
 // answers false after one atomic read and the caller plays the message
 // itself.
 class WakeDispatcher {
 public:
     struct Hooks {
-        // The output's frames written so far; read from any thread.
-        std::function<std::uint64_t()> framesWritten;
+        // The output's cycles answered from the synthesiser's side so far
+        // (WakeQueue); read from any thread.
+        std::function<std::uint64_t()> cycles;
         // Gives one message to the synthesiser; called from the thread only.
         std::function<void(const ShortMessageBytes&)> play;
+        // Called first in the thread, if set (its priority, say).
+        std::function<void()> prepare;
     };
 
     WakeDispatcher(const MonotonicClock& clock, Hooks hooks, double deadlineSeconds = 2);

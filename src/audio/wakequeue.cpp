@@ -4,28 +4,28 @@
 
 namespace zembrak {
 
-void WakeQueue::hold(const ShortMessageBytes& message, double now, std::uint64_t framesWritten)
+void WakeQueue::hold(const ShortMessageBytes& message, double now, std::uint64_t cycles)
 {
     if (!m_waking) {
         m_waking = true;
         m_rendered = false;
         m_wokenAt = now;
-        m_framesAtWake = framesWritten;
+        m_cyclesAtWake = cycles;
         m_renders = 0;
         m_delay = 0;
     }
     m_held.push_back({message, now});
 }
 
-double WakeQueue::release(double now, std::uint64_t framesWritten, std::vector<ShortMessageBytes>& due)
+double WakeQueue::release(double now, std::uint64_t cycles, std::vector<ShortMessageBytes>& due)
 {
     if (m_held.empty()) {
         m_waking = false;
         return -1;
     }
     if (!m_rendered) {
-        if (framesWritten != m_framesAtWake && ++m_renders == 1)
-            m_framesAtWake = framesWritten;
+        if (cycles != m_cyclesAtWake && ++m_renders == 1)
+            m_cyclesAtWake = cycles;
         if (m_renders >= 2) {
             m_rendered = true;
             m_renderedAt = now;

@@ -34,19 +34,25 @@ namespace zembrak {
 // bunched) instead of keeping it to the next pause.
 //
 // Plain and single-threaded: the owner serialises calls. Times are seconds
-// on a monotonic clock; frames are the output's count of frames written.
+// on a monotonic clock; `cycles` is the output's count of the server's
+// requests it answered from the synthesiser's side (once each, however many
+// frames, and a burst of them once: PacedCycles; none while it rests, starts
+// or waits to be silenced on a return):
+// a count of frames written would also move with the silence a resting
+// output writes until its server stops asking, and a wake would take that
+// for renders and let its first message go at once.
 class WakeQueue {
 public:
     explicit WakeQueue(double deadlineSeconds = 2) : m_deadline(deadlineSeconds) {}
 
     // Holds a message that came at `now`. The first of a wake notes the
-    // output's frames written at that moment.
-    void hold(const ShortMessageBytes& message, double now, std::uint64_t framesWritten);
+    // output's cycles at that moment.
+    void hold(const ShortMessageBytes& message, double now, std::uint64_t cycles);
     // Moves the messages due at `now` into `due`, in the order they came.
     // Answers when to look again (a time to let the next one go, or a short
     // poll while the output has not rendered yet), or a negative number when
     // nothing is held, which ends the wake.
-    double release(double now, std::uint64_t framesWritten, std::vector<ShortMessageBytes>& due);
+    double release(double now, std::uint64_t cycles, std::vector<ShortMessageBytes>& due);
     // Drops what is held that is a note-on or note-off; answers how many.
     std::size_t dropNotes();
     // Drops everything held; answers how many.
@@ -72,7 +78,7 @@ private:
     bool m_waking = false;
     bool m_rendered = false;
     double m_wokenAt = 0;            // when the first message of the wake came
-    std::uint64_t m_framesAtWake = 0;  // at the wake, then at its first render
+    std::uint64_t m_cyclesAtWake = 0;  // at the wake, then at its first render
     int m_renders = 0;                 // seen since the wake, up to 2
     double m_delay = 0;               // second render after the wake, less m_wokenAt
     double m_renderedAt = 0;          // when that render was seen

@@ -193,11 +193,14 @@ std::string joinedMs(const std::vector<double>& values)
 
 // A run of woodblock hits 30 ms apart played onto a resting output, all
 // while it wakes (the server held still for 300 ms, as a card slow to wake
-// looks from here): heard 30 ms apart, give or take a cycle or two, not all
-// at once.
+// looks from here): heard as far apart as they were sent, give or take two
+// of the output's cycles (a message waits for the next render, and the
+// renders come a cycle apart), not all at once and the first not ahead of
+// the others.
 template <class Server>
 void expectARunThroughAWakeKeepsItsSpacing(const char* driver)
 {
+    using Clock = std::chrono::steady_clock;
     Server server;
     if (const std::string whyNot = server.start(); !whyNot.empty())
         GTEST_SKIP() << "No server can be started here: " << whyNot;
@@ -217,9 +220,13 @@ void expectARunThroughAWakeKeepsItsSpacing(const char* driver)
     constexpr int kHits = 5;
     constexpr auto kSpacing = 30ms;
     server.pause(true);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
+    std::vector<Clock::time_point> sent;
     for (int i = 0; i < kHits; ++i) {
         std::this_thread::sleep_until(start + i * kSpacing);
+        // Read before: sending wakes the dispatcher's thread, which on a
+        // busy machine may run before this one goes on.
+        sent.push_back(Clock::now());
         engine.send({{0x99, static_cast<std::uint8_t>(i % 2 ? 77 : 76), 127}, 3});
     }
     std::this_thread::sleep_until(start + 300ms);
@@ -227,13 +234,18 @@ void expectARunThroughAWakeKeepsItsSpacing(const char* driver)
     std::this_thread::sleep_for(1s);
     const std::vector<double> onsets = test::onsetsMs(server.recorded());
 
-    std::vector<double> spacing;
+    std::vector<double> spacing, sentSpacing;
     for (std::size_t i = 1; i < onsets.size(); ++i)
         spacing.push_back(onsets[i] - onsets[i - 1]);
-    std::cout << driver << ": onsets (ms) " << joinedMs(onsets) << "; spacing " << joinedMs(spacing) << "\n";
+    for (std::size_t i = 1; i < sent.size(); ++i)
+        sentSpacing.push_back(std::chrono::duration<double, std::milli>(sent[i] - sent[i - 1]).count());
+    // Two cycles, and the onsets' 1 ms blocks.
+    const double margin = 2 * engine.latency().periodMs() + 1;
+    std::cout << driver << ": onsets (ms) " << joinedMs(onsets) << "; spacing " << joinedMs(spacing) << "; sent "
+              << joinedMs(sentSpacing) << "; margin " << margin << "; underflows " << engine.outputUnderflows() << "\n";
     ASSERT_EQ(onsets.size(), std::size_t{kHits}) << "onsets at " << joinedMs(onsets);
-    for (double gap : spacing)
-        EXPECT_NEAR(gap, 30, 11) << "spacing " << joinedMs(spacing);
+    for (std::size_t i = 0; i < spacing.size(); ++i)
+        EXPECT_NEAR(spacing[i], sentSpacing[i], margin) << "spacing " << joinedMs(spacing) << ", sent " << joinedMs(sentSpacing);
 }
 
 TEST(AwakeOutput, RunPlayedDuringAWakeKeepsItsSpacing)

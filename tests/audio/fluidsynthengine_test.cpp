@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -108,6 +111,57 @@ TEST(FluidSynthEngine, DrumsOnChannel9)
     ASSERT_TRUE(engine.start()) << engine.error();
     engine.send({{0x99, 38, 127}, 3}); // snare
     EXPECT_GT(test::RenderedAudio::render(engine, 0.2).peak(), 0.01f);
+}
+
+float peakOf(FluidSynthEngine& engine, double seconds)
+{
+    std::vector<float> left(480), right(480);
+    float peak = 0;
+    for (int block = 0; block < static_cast<int>(seconds * 100); ++block) {
+        engine.render(left.data(), right.data(), 480);
+        for (std::size_t i = 0; i < left.size(); ++i)
+            peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+    }
+    return peak;
+}
+
+// Rooms changed while a chord's reverb rings: after the change the sound
+// dies away below -90 dBFS within the hall's tail (2.6 s to -90 dB), and
+// a room chosen later plays nothing of the old chord. "No reverb" used to
+// stop the reverb where it was: a room chosen after it played the tail
+// kept from before, seconds late.
+TEST(FluidSynthEngine, RoomChangesLeaveNoTailBehind)
+{
+    struct Change {
+        Room playedIn, changedTo, later;
+    };
+    const Change changes[] = {
+        {Room::Hall, Room::Off, Room::Hall},
+        {Room::Small, Room::Off, Room::Hall},
+        {Room::Hall, Room::Off, Room::Small},
+        {Room::Hall, Room::Small, Room::Off},
+        {Room::Small, Room::Hall, Room::Small},
+    };
+    const float kBelow90dB = 3.2e-5f;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(std::string(roomKey(change.playedIn)) + " to " + roomKey(change.changedTo) + ", then " +
+                     roomKey(change.later));
+        FluidSynthEngine::Config config = renderOnly();
+        config.room = change.playedIn;
+        FluidSynthEngine engine(config);
+        ASSERT_TRUE(engine.start()) << engine.error();
+        for (std::uint8_t key : {60, 64, 67})
+            engine.send({{0x90, key, 127}, 3});
+        EXPECT_GT(peakOf(engine, 0.5), 0.05f) << "the chord was not heard";
+        for (std::uint8_t key : {60, 64, 67})
+            engine.send({{0x80, key, 0}, 3});
+        peakOf(engine, 0.05);
+        engine.setRoom(change.changedTo);
+        peakOf(engine, 4);
+        EXPECT_LT(peakOf(engine, 0.5), kBelow90dB) << "still sounding 4 s after the change";
+        engine.setRoom(change.later);
+        EXPECT_LT(peakOf(engine, 1), kBelow90dB) << "the old chord came back with the later room";
+    }
 }
 
 } // namespace

@@ -94,9 +94,12 @@ inline bool loud(float s)
 
 // Where sounds start in a recording (48 kHz), in milliseconds from its
 // start: the 1 ms blocks whose peak is more than twice the loudest of the
-// 10 ms before, and at least a quarter of the loudest of all (a tail that
-// comes back after a gap in the sound is not a new sound). Sounds starting
-// within 10 ms of each other count as one.
+// 3 ms before, louder than anything in the 10 ms before, and at least a
+// quarter of the loudest of all (a tail that comes back after a gap in the
+// sound is not a new sound). Sounds starting within 10 ms of each other
+// count as one. A woodblock struck 20 ms after another, whose ring is still
+// more than half the new attack, is seen; a ring cut by a short gap (a sink
+// that ran out of audio for a moment) is not.
 inline std::vector<double> onsetsMs(const std::vector<float>& samples)
 {
     constexpr std::size_t kBlock = 48;
@@ -110,9 +113,12 @@ inline std::vector<double> onsetsMs(const std::vector<float>& samples)
     const float loudest = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
     std::vector<double> onsets;
     for (std::size_t b = 0; b < peaks.size(); ++b) {
-        const float before = *std::max_element(peaks.begin() + static_cast<long>(b >= 10 ? b - 10 : 0),
-                                               peaks.begin() + static_cast<long>(b));
-        if (b == 0 || !loud(peaks[b]) || peaks[b] < loudest / 4 || peaks[b] <= 2 * before)
+        const auto loudestOf = [&](std::size_t blocks) {
+            return *std::max_element(peaks.begin() + static_cast<long>(b >= blocks ? b - blocks : 0),
+                                     peaks.begin() + static_cast<long>(b));
+        };
+        if (b == 0 || !loud(peaks[b]) || peaks[b] < loudest / 4 || peaks[b] <= 2 * loudestOf(3) ||
+            peaks[b] <= loudestOf(10))
             continue;
         const double ms = static_cast<double>(b);
         if (onsets.empty() || ms - onsets.back() > 10)

@@ -248,5 +248,35 @@ TEST(PipeWireOutput, OutputOrderFollowsTheServersThatAnswer)
     }
 }
 
+// A PipeWire daemon with no session manager (run only for screen sharing,
+// say) beside a PulseAudio server that plays the sound: the PipeWire stream
+// is taken and left paused, never played. The PulseAudio output is chosen
+// and heard, where the engine used to stop at PipeWire and stay silent.
+TEST(PipeWireOutput, DaemonThatNeverPlaysTheStreamIsPassedOver)
+{
+    test::PipeWirePeer pipewire;
+    pipewire.withoutSessionManager();
+    test::PulseServer pulseaudio;
+    if (const std::string whyNot = pipewire.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
+    if (const std::string whyNot = pulseaudio.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    if (const std::string whyNot = pulseaudio.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+
+    FluidSynthEngine::Config config;
+    config.audioDrivers = {"pipewire", "pulseaudio"};
+    config.serverWaitSeconds = 1;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    EXPECT_EQ(engine.latency().audioDriver, "pulseaudio");
+    engine.windowActive(true);
+    engine.send({{0x90, 69, 127}, 3});
+    std::this_thread::sleep_for(600ms);
+    engine.send({{0x80, 69, 0}, 3});
+    std::this_thread::sleep_for(300ms);
+    EXPECT_NEAR(heardPitch(pulseaudio.recorded()), 440.0, 11.0) << "the note was not heard";
+}
+
 } // namespace
 } // namespace zembrak

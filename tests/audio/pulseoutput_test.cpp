@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -106,6 +107,73 @@ TEST(PulseOutput, ServerThatNeverAnswersIsGivenUpAtTheDeadline)
     EXPECT_LT(waited, 3s);
     ASSERT_FALSE(engine.errorDetails().empty());
     EXPECT_EQ(engine.errorDetails().front(), "PulseAudio: the server did not answer in time");
+}
+
+// A SoundFont whose first preset look-up takes 4 s: added to the
+// synthesiser, it holds FluidSynth's lock that long (as a large SoundFont
+// loading does), and then offers nothing.
+fluid_preset_t* slowPreset(fluid_sfont_t* sfont, int, int)
+{
+    auto* entered = static_cast<std::atomic<int>*>(fluid_sfont_get_data(sfont));
+    if (entered->fetch_add(1) == 0)
+        std::this_thread::sleep_for(4s);
+    return nullptr;
+}
+
+// The server comes back while another thread holds FluidSynth's lock: the
+// output goes on answering the server (with silence until the synthesiser
+// is silenced), where a write callback that waited for the lock would leave
+// the server without audio for as long as the lock is held.
+TEST(PulseOutput, ReturnIsAnsweredWhileFluidSynthsLockIsHeld)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine engine(pulseOnly());
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+    engine.send({{0x90, 60, 100}, 3});
+    server.stop();
+    ASSERT_TRUE(test::within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
+    ASSERT_TRUE(test::within(2s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerLost; }));
+
+    std::atomic<int> entered{0};
+    fluid_sfont_t* slow = new_fluid_sfont([](fluid_sfont_t*) -> const char* { return "slow"; }, slowPreset,
+                                          nullptr, nullptr, delete_fluid_sfont);
+    fluid_sfont_set_data(slow, &entered);
+    std::thread holder([&] { fluid_synth_add_sfont(engine.synth(), slow); });
+    ASSERT_TRUE(test::within(1s, [&] { return entered.load() > 0; }));
+    const auto held = std::chrono::steady_clock::now();
+    // The sink recorded runs at a short latency, asking for audio as it
+    // plays instead of holding seconds it rendered ahead; the output tries
+    // the server at once once it does.
+    if (const std::string whyNot = server.start(); !whyNot.empty()) {
+        holder.join();
+        GTEST_SKIP() << "The server did not start again: " << whyNot;
+    }
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty()) {
+        holder.join();
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    }
+    engine.start();
+    const bool back = test::within(3s, [&] { return engine.outputConnected(); });
+    const auto framesAtReturn = engine.outputFramesWritten();
+    std::this_thread::sleep_for(200ms);
+    const auto written = engine.outputFramesWritten() - framesAtReturn;
+    const bool stillHeld = std::chrono::steady_clock::now() - held < 3800ms;
+    holder.join();
+    fluid_synth_remove_sfont(engine.synth(), slow);
+    delete_fluid_sfont(slow);
+    ASSERT_TRUE(back) << "not back";
+    if (!stillHeld)
+        GTEST_SKIP() << "the server took longer to come back than the lock was held";
+    // 200 ms of a sink playing in real time; a quarter of it allows for a
+    // busy machine and the buffer filled at the start.
+    EXPECT_GE(written, 48000u / 5 / 4) << "the output stopped answering while FluidSynth's lock was held";
+    // Once the lock is free the synthesiser plays through the output again.
+    const auto cycles = engine.outputCycles();
+    engine.send({{0x90, 64, 100}, 3});
+    EXPECT_TRUE(test::within(2s, [&] { return engine.outputCycles() > cycles + 2; })) << "never rendered again";
 }
 
 } // namespace

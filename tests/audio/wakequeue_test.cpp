@@ -1,6 +1,7 @@
 // Messages held while the built-in synthesiser's output wakes: when the
-// queue lets them go (on a scripted clock and render count), and the thread
-// that plays them, with its stop.
+// queue lets them go (on a scripted clock and render count), the thread
+// that plays them, with its stop, and the cycles the wake counts.
+#include "audio/pacedcycles.h"
 #include "audio/wakedispatcher.h"
 #include "audio/wakequeue.h"
 
@@ -14,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zembrak {
@@ -52,23 +54,23 @@ std::vector<Played> run(const Timing& timing)
     std::vector<Played> played;
     std::vector<ShortMessageBytes> due;
     for (int ms = 0; ms <= 2000; ++ms) {
-        std::uint64_t frames = 0;
+        std::uint64_t cycles = 0;
         for (int at : timing.rendersAtMs)
-            frames += at <= ms ? 256 : 0;
+            cycles += at <= ms ? 1 : 0;
         // As the dispatcher does: a message is held when it starts a wake
         // (the first) or comes during one; otherwise it is played at once.
         for (std::size_t i = 0; i < timing.heldAtMs.size(); ++i) {
             if (timing.heldAtMs[i] != ms)
                 continue;
             if (i == 0 || queue.waking())
-                queue.hold(noteOn(static_cast<int>(i)), ms / 1000.0, frames);
+                queue.hold(noteOn(static_cast<int>(i)), ms / 1000.0, cycles);
             else
                 played.push_back({static_cast<int>(i), ms});
         }
         due.clear();
         // A hair past the millisecond, so a message due on it exactly (in
         // decimal) is played on it.
-        queue.release(ms / 1000.0 + 1e-9, frames, due);
+        queue.release(ms / 1000.0 + 1e-9, cycles, due);
         for (const auto& message : due)
             played.push_back({message.data1(), ms});
     }
@@ -136,19 +138,20 @@ bool within(std::chrono::milliseconds timeout, const std::function<bool()>& cond
 // The dispatcher with an output the test renders by hand.
 struct Dispatching {
     TestClock clock;
-    std::atomic<std::uint64_t> frames{0};
+    std::atomic<std::uint64_t> cycles{0};
     std::mutex mutex;
     std::vector<ShortMessageBytes> played;
-    WakeDispatcher dispatcher{clock, {[this] { return frames.load(); }, [this](const ShortMessageBytes& message) {
+    WakeDispatcher dispatcher{clock, {[this] { return cycles.load(); }, [this](const ShortMessageBytes& message) {
                                           const std::lock_guard lock(mutex);
                                           played.push_back(message);
-                                      }}};
+                                      },
+                                      {}}};
 
     void renderTwice()
     {
-        frames += 256;
+        cycles += 1;
         std::this_thread::sleep_for(10ms);
-        frames += 256;
+        cycles += 1;
     }
     std::vector<ShortMessageBytes> playedSoFar()
     {
@@ -241,7 +244,7 @@ TEST(WakeDispatcher, TwoSendersKeepTheirOwnOrder)
     std::atomic<bool> rendering{true};
     std::thread render([&] {
         while (rendering.load()) {
-            output.frames += 256;
+            output.cycles += 1;
             std::this_thread::sleep_for(1ms);
         }
     });
@@ -274,6 +277,36 @@ TEST(WakeDispatcher, TwoSendersKeepTheirOwnOrder)
     }
     EXPECT_EQ(next[0], 100);
     EXPECT_EQ(next[1], 100);
+}
+
+// The requests a server makes, as (ms answered, ms of audio answered): a
+// burst, in which a sink catches up or a fresh stream is filled, is one
+// cycle; a server asking at its pace, even a little early or late, or in
+// pieces smaller than ours, is a cycle per request.
+TEST(PacedCycles, BurstsAreOneCycle)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, double>> requests;
+        std::uint64_t cycles;
+    };
+    const std::vector<Case> cases{
+        {"on time", {{0, 5.3}, {5.3, 5.3}, {10.7, 5.3}, {16, 5.3}}, 4},
+        {"jitter of a busy machine", {{0, 5.3}, {9, 5.3}, {13, 5.3}, {18, 5.3}, {24, 5.3}}, 5},
+        // Late, then asked again at once: one cycle, a cycle late.
+        {"a late request", {{0, 5.3}, {12, 5.3}, {13, 5.3}, {18.3, 5.3}}, 3},
+        {"small pieces at their pace", {{0, 2.7}, {2.7, 2.7}, {5.3, 2.7}, {8, 2.7}}, 4},
+        // A sink held still for 300 ms asks for it all at once, then at its pace.
+        {"catching up", {{0, 11}, {2, 5.5}, {3, 5.5}, {3.8, 5.5}, {5, 5.5}, {7.5, 5.5}, {8.4, 5.5}, {15, 5.5}, {20.5, 5.5}}, 3},
+        {"a fill, then more before it plays", {{0, 11}, {2, 5.5}, {7.5, 5.5}}, 2},
+        {"after a rest", {{0, 5.3}, {800, 5.3}}, 2},
+    };
+    for (const Case& c : cases) {
+        PacedCycles cycles;
+        for (const auto& [at, length] : c.requests)
+            cycles.answered(1000 + at / 1000, length / 1000);
+        EXPECT_EQ(cycles.count(), c.cycles) << c.name;
+    }
 }
 
 } // namespace

@@ -79,6 +79,8 @@ public:
             return "pipewire could not be started";
         if (!waitForSocket(runtimeDir() + "/pipewire-0", m_daemon, timeout))
             return "pipewire did not come up: " + lastLineOf(m_dir + "/pipewire.log");
+        if (!m_withSessionManager)
+            return {};
         if (!startWithEnvironment(m_sessionManager, "wireplumber", "wireplumber.log") ||
             !startWithEnvironment(m_pulse, "pipewire-pulse", "pipewire-pulse.log"))
             return "wireplumber or pipewire-pulse could not be started";
@@ -96,6 +98,9 @@ public:
         return "the null sink did not become the default: " + lastLineOf(m_dir + "/wireplumber.log");
     }
 
+    // The daemon alone, as one run only for screen sharing: nothing links a
+    // stream to the sink, so a stream stays paused. Set before start().
+    void withoutSessionManager() { m_withSessionManager = false; }
     // WirePlumber suspends the sink once it has been idle this long; set
     // before start().
     void setSuspendSeconds(int seconds) { m_suspendSeconds = seconds; }
@@ -203,6 +208,7 @@ private:
 
     std::string m_dir;
     int m_suspendSeconds = 5;
+    bool m_withSessionManager = true;
     ChildProcess m_bus;
     ChildProcess m_daemon;
     ChildProcess m_sessionManager;
