@@ -141,11 +141,14 @@ std::string Take::keepIn(const std::string& folder, TakeLimits limits)
     // What is played is the user's own: nobody else reads the folder.
     if (problem.empty())
         ::chmod(folder.c_str(), 0700);
+    // Names only, no file read: this is no slower with a week of takes.
+    const std::int64_t run = problem.empty() ? nextTakeRun(folder) : 0;
     const std::lock_guard lock(m_mutex);
     m_limits = limits;
     if (!problem.empty())
         return problem;
     m_folder = folder;
+    m_run = run;
     m_wallAtKeep = m_wallNow();
     m_steadyAtKeep = m_now();
     // The writer prunes the folder first: a week of takes is no slower start.
@@ -270,10 +273,10 @@ void Take::startTake(std::int64_t now)
     journal->lastMs = now;
     ++m_count;
     if (!m_folder.empty()) {
-        // Named by its start, this process and its number in it: no two
-        // takes of any run share a name.
-        journal->id = m_folder + std::to_string(journal->startedEpochMs) + "-" + std::to_string(::getpid()) + "-"
-                      + std::to_string(m_count) + ".take";
+        // Named by the run's number and its own in it, which order the
+        // takes whatever the wall clock says, then by its start and this
+        // process: no two takes of any run share a name.
+        journal->id = m_folder + takeJournalName(m_run, m_count, journal->startedEpochMs, ::getpid());
         journal->onDisk = true;
         m_ours.push_back(journal->id);
     } else {
@@ -562,7 +565,7 @@ bool Take::isCurrent(const Journal& journal, std::int64_t now) const
 std::vector<Take::Info> Take::takes()
 {
     // Each with its place: 0 the current take, then this run's newest
-    // first, then the others by their start.
+    // first, then the others in the order the folder lists them.
     std::vector<std::pair<std::size_t, Info>> out;
     std::string folder;
     std::vector<std::string> ours;

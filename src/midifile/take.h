@@ -111,8 +111,10 @@ public:
         bool current = false;       // the take being played: a key is held, or the last note is recent
     };
     // Newest first: the current take, then the earlier ones of this run in
-    // the order they were played (never by the wall clock, which may have
-    // been stepped between them), then those of earlier runs by their start.
+    // the order they were played, then those of earlier runs in the order
+    // they were played (never by the wall clock, which may have been stepped
+    // between them; journals of earlier versions, which do not say, last, by
+    // their start).
     std::vector<Info> takes();
 
     // The newest take as a format 1 file (one track for each channel used).
@@ -194,6 +196,8 @@ private:
     JournalPtr m_current;
     std::vector<JournalPtr> m_recent;  // ended takes still in memory or being written, oldest first
     int m_count = 0;
+    // This run's number in the folder: one past the highest of those before.
+    std::int64_t m_run = 0;
     // This run's journals, oldest first: the order takes were played in,
     // whatever the wall clock said meanwhile.
     std::vector<std::string> m_ours;

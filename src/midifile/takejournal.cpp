@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -94,6 +95,15 @@ bool isJournalName(std::string_view name)
     return name.size() > kSuffix.size() && name.substr(name.size() - kSuffix.size()) == kSuffix && name[0] != '.';
 }
 
+// Whether a was played before b as far as their names tell: journals of
+// earlier versions (run 0) before all others. Neither, when they do not tell.
+bool playedBefore(const StoredTake& a, const StoredTake& b)
+{
+    if (a.run != b.run)
+        return a.run < b.run;
+    return a.number < b.number;
+}
+
 bool readStoredTake(const std::string& path, StoredTake& take)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -124,6 +134,9 @@ bool readStoredTake(const std::string& path, StoredTake& take)
                 }
             }
             take.path = path;
+            const auto slash = path.rfind('/');
+            parseTakeJournalName(slash == std::string::npos ? path : std::string_view(path).substr(slash + 1), take.run,
+                                 take.number);
             take.bytes = static_cast<std::uint64_t>(size);
             take.modifiedEpochMs = modifiedEpochMs(info);
         }
@@ -147,6 +160,48 @@ void appendTakeJournalLine(std::string& out, std::int64_t ms, std::uint32_t mess
     at = std::to_chars(at, line + sizeof line - 1, message, 16).ptr;
     *at++ = '\n';
     out.append(line, static_cast<std::size_t>(at - line));
+}
+
+std::string takeJournalName(std::int64_t run, std::int64_t number, std::int64_t startedEpochMs, long pid)
+{
+    return "r" + std::to_string(run) + "-" + std::to_string(number) + "-" + std::to_string(startedEpochMs) + "-"
+           + std::to_string(pid) + std::string(kSuffix);
+}
+
+bool parseTakeJournalName(std::string_view name, std::int64_t& run, std::int64_t& number)
+{
+    run = 0;
+    number = 0;
+    if (name.empty() || name[0] != 'r')
+        return false;
+    const char* at = name.data() + 1;
+    const char* const end = name.data() + name.size();
+    std::int64_t r = 0;
+    std::int64_t n = 0;
+    auto [afterRun, runError] = std::from_chars(at, end, r);
+    if (runError != std::errc() || afterRun == end || *afterRun != '-' || r <= 0)
+        return false;
+    auto [afterNumber, numberError] = std::from_chars(afterRun + 1, end, n);
+    if (numberError != std::errc() || afterNumber == end || *afterNumber != '-' || n < 0)
+        return false;
+    run = r;
+    number = n;
+    return true;
+}
+
+std::int64_t nextTakeRun(const std::string& folder)
+{
+    std::int64_t highest = 0;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            std::int64_t run = 0;
+            std::int64_t number = 0;
+            if (isJournalName(entry->d_name) && parseTakeJournalName(entry->d_name, run, number))
+                highest = std::max(highest, run);
+        }
+        ::closedir(dir);
+    }
+    return highest < std::numeric_limits<std::int64_t>::max() ? highest + 1 : highest;
 }
 
 TakeJournal parseTakeJournal(std::string_view bytes)
@@ -243,6 +298,8 @@ std::vector<StoredTake> listStoredTakes(const std::string& folder)
     }
     ::closedir(dir);
     std::sort(takes.begin(), takes.end(), [](const StoredTake& a, const StoredTake& b) {
+        if (playedBefore(a, b) || playedBefore(b, a))
+            return playedBefore(b, a);
         return a.startedEpochMs != b.startedEpochMs ? a.startedEpochMs > b.startedEpochMs : a.path > b.path;
     });
     return takes;
@@ -274,22 +331,35 @@ void pruneStoredTakes(const std::string& folder, const TakeLimits& limits, std::
         }
         ::closedir(dir);
     }
-    std::uint64_t total = 0;
-    std::vector<std::pair<int, StoredTake>> kept;  // with its rank among ours
+    // Oldest first: those of earlier runs in the order they were played
+    // (those of earlier versions first, by when each was last written), then
+    // ours in the order they were played.
+    std::vector<std::pair<int, StoredTake>> ranked;  // with its rank among ours
     for (StoredTake& take : takes) {
         const int rank = rankOf(take.path);
-        if (rank < 0 && nowEpochMs - take.modifiedEpochMs > limits.keepMs && mayGo(take.path)) {
+        ranked.emplace_back(rank, std::move(take));
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        if (playedBefore(a.second, b.second) || playedBefore(b.second, a.second))
+            return playedBefore(a.second, b.second);
+        return a.second.modifiedEpochMs < b.second.modifiedEpochMs;
+    });
+    std::uint64_t total = 0;
+    std::vector<std::pair<int, StoredTake>> kept;
+    // A take played after another was last written no earlier than it,
+    // whatever the clock said then.
+    std::int64_t latest = std::numeric_limits<std::int64_t>::min();
+    for (auto& [rank, take] : ranked) {
+        latest = std::max(latest, take.modifiedEpochMs);
+        if (rank < 0 && nowEpochMs - latest > limits.keepMs && mayGo(take.path)) {
             ::unlink(take.path.c_str());
             continue;
         }
         total += take.bytes;
         kept.emplace_back(rank, std::move(take));
     }
-    // Oldest first out: those of earlier runs by when each was last
-    // written, then ours in the order they were played.
-    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.modifiedEpochMs < b.second.modifiedEpochMs;
-    });
     for (const auto& [rank, take] : kept) {
         if (total <= limits.keepBytes)
             break;

@@ -63,16 +63,36 @@ private:
     std::uint64_t m_size = 0;
 };
 
+// A journal's name: "rRUN-NUMBER-STARTED-PID.take", RUN one past the
+// highest run found in the folder when the run began (nextTakeRun()),
+// NUMBER the take's in its run from 1, STARTED its wall-clock start and PID
+// the process writing it. The run and number order the takes as they were
+// played, whatever the wall clock said; the rest keeps two copies of the
+// program that began at once from sharing a name.
+std::string takeJournalName(std::int64_t run, std::int64_t number, std::int64_t startedEpochMs, long pid);
+// The run and number a journal's file name carries; false (and both 0) for
+// a name without them, such as "STARTED-PID-NUMBER.take" of earlier versions.
+bool parseTakeJournalName(std::string_view name, std::int64_t& run, std::int64_t& number);
+// The run a program keeping its takes in folder goes on as: one past the
+// highest there, 1 in an empty or new folder.
+std::int64_t nextTakeRun(const std::string& folder);
+
 // The journals of a folder, from this run and earlier ones.
 struct StoredTake {
     std::string path;
+    // From its name: 0 for a journal of an earlier version, older than any
+    // that carries them.
+    std::int64_t run = 0;
+    std::int64_t number = 0;
     std::int64_t startedEpochMs = 0;
     std::int64_t lastMs = 0;  // the time of its last message, from the start
     std::uint64_t bytes = 0;
     std::int64_t modifiedEpochMs = 0;
 };
-// Newest first. Reads each file's first and last line only, so that a week
-// of takes lists at once. Files that are not journals are left alone.
+// Newest first: by run and number, then (journals of earlier versions,
+// which carry neither) by their start. Reads each file's first and last line
+// only, so that a week of takes lists at once. Files that are not journals
+// are left alone.
 std::vector<StoredTake> listStoredTakes(const std::string& folder);
 
 // Journal lines later than this are nonsense (a damaged file): no take is
@@ -86,7 +106,11 @@ struct TakeLimits {
 // Removes journals last written longer ago than the limit (also those that
 // cannot be read, such as one cut before its first line), then the oldest
 // while all of them together are larger; never the one at keepPath, nor one
-// that another copy of the program is writing. Ours are this run's journals,
+// that another copy of the program is writing. Oldest is by run and number
+// (journals of earlier versions first, by when each was last written), never
+// by the wall clock alone: a journal counts as last written no earlier than
+// any older one, so that a clock stepped back between runs never removes a
+// later run's take and keeps an earlier one. Ours are this run's journals,
 // oldest first: newer than any other whatever the wall clock said when they
 // were written (it may have been stepped), so they go by age never and by
 // size last, in their own order.

@@ -86,6 +86,37 @@ TEST(TakeJournalText, ReadsWhatWasWrittenWholeAndStopsWhereItBreaks)
     }
 }
 
+// The run and number that order takes across runs, from a journal's name.
+TEST(TakeJournalName, CarriesTheRunAndTheTakesNumberInIt)
+{
+    struct Row {
+        std::string name;
+        bool ok;
+        std::int64_t run, number;
+    };
+    const Row rows[] = {
+        {takeJournalName(3, 7, 1'700'000'000'123, 4242), true, 3, 7},
+        {"r12-0-5-6.take", true, 12, 0},
+        // Named by an earlier version: start, process, number.
+        {"1700000000123-4242-7.take", false, 0, 0},
+        {"r0-1-5-6.take", false, 0, 0},
+        {"r-2-1-5-6.take", false, 0, 0},
+        {"r3--1-5-6.take", false, 0, 0},
+        {"r3-1.take", false, 0, 0},
+        {"r3.take", false, 0, 0},
+        {"r99999999999999999999-1-5-6.take", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::int64_t run = -1;
+        std::int64_t number = -1;
+        EXPECT_EQ(parseTakeJournalName(row.name, run, number), row.ok);
+        EXPECT_EQ(run, row.run);
+        EXPECT_EQ(number, row.number);
+    }
+}
+
 TEST_F(Folder, TakesOfAnEarlierRunAreOfferedAtTheNextStart)
 {
     // Both clocks are also read by the take's writer.
@@ -159,6 +190,15 @@ TEST_F(Folder, KeepsWithinItsAgeAndSize)
          {"second", "third"}, {"first", "second", "third"}},
         {"ours never go by age", {7 * day, 1 << 20}, {{"earlier", 8 * day, 10}, {"ours", 9 * day, 10}}, "",
          {"ours"}, {"ours"}},
+        // Earlier runs' takes, the clock stepped back between runs: the
+        // later run's take looks older than it is.
+        {"too big: the earliest run's first, whenever they were written", {7 * day, 2500},
+         {{"r1-1-a", 1, 100}, {"r2-1-a", 2 * day, 100}, {"r2-2-a", 1 * day, 100}}, "", {"r2-1-a", "r2-2-a"}},
+        {"a later run's take is as old as the newest before it", {7 * day, 1 << 20},
+         {{"r1-1-a", 9 * day, 10}, {"r2-1-a", 6 * day, 10}, {"r3-1-a", 8 * day, 10}, {"r4-1-a", 10 * day, 10}}, "",
+         {"r2-1-a", "r3-1-a", "r4-1-a"}},
+        {"too big: an earlier version's first, then the runs in order", {7 * day, 1500},
+         {{"1700000000000-7-1", 1, 100}, {"r1-1-a", 2 * day, 100}}, "", {"r1-1-a"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -273,6 +313,103 @@ TEST_F(Folder, AWallClockSteppedChangesNeitherTheNewestNorWhatIsKept)
         EXPECT_EQ(player.take.file(), player.take.file(takes[0].id));
         EXPECT_EQ(fs::exists(earlier), row.earlierRunKept);
     }
+}
+
+// The wall clock stepped between two runs (NTP setting a dual-boot clock
+// right after the first): at the next start the later run's take is the
+// newest, and the one kept when only one fits.
+TEST_F(Folder, AWallClockSteppedBetweenRunsChangesNeitherTheNewestNorWhatIsKept)
+{
+    const std::int64_t hour = 3600 * 1000;
+    const std::int64_t day = 24 * hour;
+    struct Row {
+        const char* what;
+        std::int64_t wallStep;  // between the two runs
+    };
+    const Row rows[] = {
+        {"stepped back an hour", -hour},
+        {"stepped back 8 days", -8 * day},
+        {"stepped forward an hour", hour},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        fs::remove_all(path);
+        std::atomic<std::int64_t> wall = 1'700'000'000'000;
+        // Each run plays a take as large as the other's, last written when
+        // its wall clock said.
+        auto play = [&](int lowest) {
+            Player player;
+            player.take.setWallClock([&] { return wall.load(); });
+            EXPECT_EQ(player.take.keepIn(path), "");
+            for (int note = lowest; note < lowest + 3; ++note) {
+                player.take.record(on(0, note, 100));
+                player.now += 100;
+                player.take.record(off(0, note));
+            }
+            const std::string id = player.take.takes().front().id;
+            player.take.sync();
+            const std::int64_t when = wall;
+            const timespec times[2] = {{when / 1000, 0}, {when / 1000, 0}};
+            EXPECT_EQ(::utimensat(AT_FDCWD, id.c_str(), times, 0), 0);
+            return id;
+        };
+        const std::string first = play(60);
+        wall += row.wallStep;
+        const std::string second = play(70);
+        ASSERT_NE(first, second);
+        wall += 1000;
+        {
+            const TakeLimits onlyOne{7 * day, std::max(fs::file_size(first), fs::file_size(second))};
+            Take next;
+            next.setWallClock([&] { return wall.load(); });
+            ASSERT_EQ(next.keepIn(path, onlyOne), "");
+            const std::vector<Take::Info> takes = next.takes();
+            ASSERT_GE(takes.size(), 1u);
+            EXPECT_EQ(takes[0].id, second);
+            std::int64_t endMs = 0;
+            const std::vector<TimedMessage> newest = next.messages(endMs);
+            ASSERT_FALSE(newest.empty());
+            EXPECT_EQ(newest.front().message, on(0, 70, 100));
+        }  // its writer has pruned the folder
+        EXPECT_TRUE(fs::exists(second));
+        EXPECT_FALSE(fs::exists(first));
+    }
+}
+
+// Journals named by an earlier version are read and offered as they were,
+// after every take of this version's runs, the newest start first.
+TEST_F(Folder, JournalsOfAnEarlierVersionAreOfferedAsBefore)
+{
+    fs::create_directories(path);
+    const std::int64_t started = 1'700'000'000'000;
+    for (int notes = 1; notes <= 2; ++notes) {
+        std::string text = takeJournalHeader(started + notes * 60'000);
+        for (int i = 0; i < notes; ++i) {
+            appendTakeJournalLine(text, i * 200, on(0, 60 + i, 100));
+            appendTakeJournalLine(text, i * 200 + 100, off(0, 60 + i));
+        }
+        std::ofstream(path + std::to_string(started + notes * 60'000) + "-4242-" + std::to_string(notes) + ".take")
+            << text;
+    }
+    EXPECT_EQ(nextTakeRun(path), 1);
+
+    // A run with the clock a day behind them.
+    Player player;
+    player.take.setWallClock([&] { return started - 24 * 3600 * 1000; });
+    ASSERT_EQ(player.take.keepIn(path), "");
+    player.notes(3);
+    player.take.sync();
+    const std::vector<Take::Info> takes = player.take.takes();
+    ASSERT_EQ(takes.size(), 3u);
+    EXPECT_EQ(test::noteOnCount(player.take.file(takes[0].id)), 3);
+    const int notes[] = {3, 2, 1};
+    for (int i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(takes[i].startedEpochMs, started + notes[i] * 60'000);
+        EXPECT_EQ(takes[i].lengthMs, (notes[i] - 1) * 200 + 100 + Take::kRingOutMs);
+        EXPECT_EQ(test::noteOnCount(player.take.file(takes[i].id)), notes[i]);
+    }
+    EXPECT_EQ(nextTakeRun(path), 2);
 }
 
 // The folder deleted while a take is played: the take goes on in memory,
