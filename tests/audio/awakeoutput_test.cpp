@@ -542,7 +542,8 @@ TEST(AwakeOutput, RunPlayedAsTheOutputOpensKeepsItsSpacing)
         if (const std::string whyNot = server.start(); !whyNot.empty())
             GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
         test::expectRunAfterOpeningKeepsItsSpacing(
-            configFor("pulseaudio"), [&] { return server.startRecording(); }, [&] { return server.recorded(); });
+            configFor("pulseaudio"), [&](int latencyMs) { return server.startRecording(latencyMs); },
+            [&] { return server.recordedSoFar(); }, [&] { return server.recorded(); });
     }
     for (const char* driver : {"pipewire", "pulseaudio"}) {
         SCOPED_TRACE(std::string("PipeWire, ") + driver);
@@ -551,7 +552,8 @@ TEST(AwakeOutput, RunPlayedAsTheOutputOpensKeepsItsSpacing)
             GTEST_SKIP() << "No PipeWire daemon can be started here: " << whyNot;
         const test::ScopedEnvironmentVariable pulseService("PULSE_SERVER", "unix:" + peer.pulseSocket());
         test::expectRunAfterOpeningKeepsItsSpacing(
-            configFor(driver), [&] { return peer.startRecording(); }, [&] { return peer.recorded(); });
+            configFor(driver), [&](int latencyMs) { return peer.startRecording(latencyMs); },
+            [&] { return peer.recordedSoFar(); }, [&] { return peer.recorded(); });
     }
 }
 

@@ -87,6 +87,15 @@ inline bool within(std::chrono::milliseconds timeout, const std::function<bool()
     return true;
 }
 
+// The engine's error with what each output answered.
+inline std::string whyNotStarted(const FluidSynthEngine& engine)
+{
+    std::string out = engine.error();
+    for (const std::string& detail : engine.errorDetails())
+        out += "\n  " + detail;
+    return out;
+}
+
 inline bool loud(float s)
 {
     return std::abs(s) > 0.01f;
@@ -190,20 +199,28 @@ inline std::vector<std::size_t> onsets(const std::vector<float>& samples)
 // first ones may wait for the sink: a PulseAudio sink woken or idle plays
 // up to 2 s it rendered before the stream came, and asks for nothing more
 // until then). Before, the first knock went into the stream's first fill and
-// the others all started in the server's next request, as one. Nothing keeps
-// the sink at a short latency before the output opens: its recording starts
-// together with the output. `startRecording` answers an empty text or why
-// not; `recorded` stops the recording and answers it.
+// the others all started in the server's next request, as one.
+// The sink is recorded from before the open, so the recording holds the
+// whole run and the sink's latency stays the same through it. A recorder
+// started beside the open came up to 1.6 s late on a busy machine: it
+// missed the first knock, or, coming in during the run, moved the sink from
+// the latency it had with nobody listening to the recorder's short one, and
+// the knocks after that were heard sooner than the ones before.
+// `startRecording(latencyMs)` answers an empty text or why not;
+// `recordedSoFar` answers what was recorded until now, `recorded` stops the
+// recording and answers it.
 inline void expectRunAfterOpeningKeepsItsSpacing(FluidSynthEngine::Config config,
-                                                 const std::function<std::string()>& startRecording,
+                                                 const std::function<std::string(int)>& startRecording,
+                                                 const std::function<std::vector<float>()>& recordedSoFar,
                                                  const std::function<std::vector<float>()>& recorded)
 {
     using namespace std::chrono_literals;
     using Clock = std::chrono::steady_clock;
     config.room = Room::Off;  // no reverb tail between the knocks
+    if (const std::string whyNot = startRecording(20); !whyNot.empty())
+        GTEST_SKIP() << "The sink cannot be recorded: " << whyNot;
     FluidSynthEngine engine(config);
-    auto recording = std::async(std::launch::async, startRecording);
-    ASSERT_TRUE(engine.start()) << engine.error();
+    ASSERT_TRUE(engine.start()) << whyNotStarted(engine);
     const auto opened = Clock::now();
     // Claves on the drum channel: a sound that starts at once and ends soon.
     const auto knock = [&] {
@@ -218,13 +235,15 @@ inline void expectRunAfterOpeningKeepsItsSpacing(FluidSynthEngine::Config config
         std::this_thread::sleep_until(opened + at);
         sent.push_back(knock());
     }
-    // The recording comes out of the sink as late as the stream does: long
-    // enough for a sink that started 2 s behind.
-    std::this_thread::sleep_for(2700ms);
-    if (const std::string whyNot = recording.get(); !whyNot.empty())
-        GTEST_SKIP() << "The sink cannot be recorded: " << whyNot;
+    // The recording comes out of the sink as late as the stream does (up to
+    // 2 s behind), in pieces as long as the recorder's latency: waited for
+    // until the last knock and 0.2 s after it are in.
+    within(8s, [&] {
+        const std::vector<float> soFar = recordedSoFar();
+        const std::vector<std::size_t> found = onsets(soFar);
+        return found.size() >= 4 && soFar.size() >= found[3] + 48000 / 5;
+    });
     const std::vector<float> samples = recorded();
-
     const std::vector<std::size_t> heard = onsets(samples);
     std::string shown;
     for (std::size_t at : heard)
@@ -237,8 +256,9 @@ inline void expectRunAfterOpeningKeepsItsSpacing(FluidSynthEngine::Config config
     // Each note waits for the next render, a few milliseconds either way.
     for (std::size_t i : {1u, 2u}) {
         const auto [sentApart, heardApart] = apart(i);
-        EXPECT_NEAR(heardApart, sentApart, 0.03) << "knock " << i << " was heard " << heardApart * 1000
-                                                << " ms after the one before, sent " << sentApart * 1000 << " ms after it";
+        EXPECT_NEAR(heardApart, sentApart, 0.03)
+            << "knock " << i << " was heard " << heardApart * 1000 << " ms after the one before, sent "
+            << sentApart * 1000 << " ms after it; heard at (ms)" << shown;
     }
     const auto [sentApart, heardApart] = apart(3);
     EXPECT_LE(heardApart, sentApart + 0.03) << "the last knock came later than the ones played at the start";

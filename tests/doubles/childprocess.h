@@ -72,6 +72,7 @@ public:
         posix_spawn_file_actions_destroy(&actions);
         if (channel[1] >= 0)
             ::close(channel[1]);
+        m_spawnError = error;
         if (error != 0) {
             if (channel[0] >= 0)
                 ::close(channel[0]);
@@ -83,6 +84,8 @@ public:
     }
 
     pid_t pid() const { return m_pid; }
+    // Why the last start() failed (an errno value), or 0.
+    int spawnError() const { return m_spawnError; }
     // Stops the child where it is (SIGSTOP) or lets it go on (SIGCONT).
     void pause(bool paused) const
     {
@@ -152,6 +155,7 @@ private:
     pid_t m_pid = -1;
     int m_readFd = -1;
     int m_status = 0;
+    int m_spawnError = 0;
 };
 
 // The last non-empty line of a child's log, for failure messages.

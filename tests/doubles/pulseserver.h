@@ -93,7 +93,9 @@ public:
     // Starts recording what the null sink plays (its monitor), 48 kHz mono
     // signed 16-bit, and waits until the first samples arrive; recorded()
     // stops and answers the samples.
-    std::string startRecording() { return m_recorder.start(socket(), kSink, m_dir); }
+    std::string startRecording(int latencyMs = 20) { return m_recorder.start(socket(), kSink, m_dir, latencyMs); }
+    // What was recorded so far; recording goes on.
+    std::vector<float> recordedSoFar() const { return m_recorder.soFar(); }
     std::vector<float> recorded() { return m_recorder.stop(); }
 
 private:

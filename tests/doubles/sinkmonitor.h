@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,8 +72,12 @@ inline std::string sinkState(const std::string& serverSocket, const std::string&
 class SinkMonitor {
 public:
     // Starts recording and waits until the first samples arrive. Answers an
-    // empty text when it records, else why not.
-    std::string start(const std::string& serverSocket, const std::string& sink, const std::string& folder)
+    // empty text when it records, else why not. The recorder asks the sink
+    // for `latencyMs`: a short one keeps the sink at it, and its samples
+    // arrive soon; a long one leaves the sink the latency it has with
+    // nobody listening, the samples arriving that much later.
+    std::string start(const std::string& serverSocket, const std::string& sink, const std::string& folder,
+                      int latencyMs = 20)
     {
         const std::string parec = ChildProcess::find("parec");
         if (parec.empty())
@@ -82,9 +87,10 @@ public:
         std::error_code ignored;
         std::filesystem::remove(m_file, ignored);
         if (!m_parec.start({parec, "--server=unix:" + serverSocket, "--device=" + sink + ".monitor", "--raw",
-                            "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=20", m_file},
+                            "--format=s16le", "--rate=48000", "--channels=1",
+                            "--latency-msec=" + std::to_string(latencyMs), m_file},
                            m_log))
-            return "parec could not be started";
+            return std::string("parec could not be started: ") + std::strerror(m_parec.spawnError());
         // parec takes a moment to connect: wait for its first samples.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         std::error_code noFile;
