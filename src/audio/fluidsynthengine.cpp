@@ -405,6 +405,7 @@ void FluidSynthEngine::connectPipeWire()
     settings.longCycleAfterSeconds = m_config.pipewireLongCycleAfterSeconds;
     settings.restAfterSeconds = m_config.restAfterSeconds;
     settings.answerSeconds = m_config.serverWaitSeconds;
+    settings.stallSeconds = m_config.outputStallSeconds;
     settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
     m_pipewireReason.clear();
     m_pipewire = PipeWireOutput::connect(settings, m_pipewireReason);
@@ -444,6 +445,7 @@ bool FluidSynthEngine::openAudioDriver()
             settings.bufferFrames = m_config.pulseBufferFrames;
             settings.restAfterSeconds = m_config.restAfterSeconds;
             settings.connectSeconds = m_config.serverWaitSeconds;
+            settings.stallSeconds = m_config.outputStallSeconds;
             settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
             fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
             std::string reason;

@@ -110,6 +110,12 @@ public:
         // Bluetooth headset takes to wake, and than a PulseAudio sink's
         // backlog a new stream waits behind (2 s).
         double wakeDeadlineSeconds = 3;
+        // A PipeWire or PulseAudio stream that should play (not resting)
+        // and is not asked for audio this long, its server still connected,
+        // is taken for a lost server: told, and connected again. Longer
+        // than a Bluetooth headset takes to wake; a PulseAudio stream not
+        // played yet waits 2 s more, behind its sink's backlog.
+        double outputStallSeconds = 4;
 
         // FluidSynth's own drivers (ALSA, JACK, SDL2). ALSA takes periods x
         // period-size as its buffer: 2 x 8 ms.

@@ -27,6 +27,8 @@ constexpr std::uint32_t kChannels = 2;
 constexpr std::uint32_t kFrameBytes = kChannels * sizeof(float);
 // -100 dBFS: below the last bit of 16-bit audio.
 constexpr float kSilence = 1e-5f;
+// How often a playing stream is looked at for cycles that stopped.
+constexpr double kStallCheckSeconds = 0.25;
 
 void initialisePipeWire()
 {
@@ -161,6 +163,8 @@ struct PipeWireCallbacks {
     // In the loop thread: the cycle asked for changed (quiet, or a message).
     static void cycleEvent(void* self, uint64_t) { static_cast<PipeWireOutput*>(self)->askCycle(); }
 
+    static void stallTimer(void* self, uint64_t) { static_cast<PipeWireOutput*>(self)->checkStall(); }
+
     // Once a wait is over: the next attempt, or the deadline of the last one.
     static void reconnectTimer(void* self, uint64_t)
     {
@@ -236,6 +240,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings
     output->m_reconnectTimer = pw_loop_add_timer(loop, PipeWireCallbacks::reconnectTimer, output.get());
     output->m_rateEvent = pw_loop_add_event(loop, PipeWireCallbacks::rateEvent, output.get());
     output->m_cycleEvent = pw_loop_add_event(loop, PipeWireCallbacks::cycleEvent, output.get());
+    output->m_stallTimer = pw_loop_add_timer(loop, PipeWireCallbacks::stallTimer, output.get());
     if (pw_thread_loop_start(output->m_loop) < 0) {
         error = reasonOf(errno);
         return nullptr;
@@ -267,7 +272,8 @@ PipeWireOutput::~PipeWireOutput()
     dropConnection();
     if (m_loop) {
         pw_loop* loop = pw_thread_loop_get_loop(m_loop);
-        for (spa_source* source : {m_wakeEvent, m_restEvent, m_reconnectTimer, m_rateEvent, m_cycleEvent})
+        for (spa_source* source :
+             {m_wakeEvent, m_restEvent, m_reconnectTimer, m_rateEvent, m_cycleEvent, m_stallTimer})
             if (source)
                 pw_loop_destroy_source(loop, source);
     }
@@ -366,6 +372,28 @@ bool PipeWireOutput::waitFor(const std::function<bool()>& done, double seconds)
             return done();
     }
     return true;
+}
+
+// In the loop thread, every kStallCheckSeconds: a stream that should play
+// and has not been run by the graph for stallSeconds is on a daemon that
+// stopped where it is: it goes, as on a loss, and the daemon is tried again.
+void PipeWireOutput::checkStall()
+{
+    const double now = PacedCycles::now();
+    const std::uint64_t written = m_framesWritten.load(std::memory_order_relaxed);
+    if (!m_stream || !m_connected.load() || m_resting.load() || written != m_stallFrames) {
+        m_stallFrames = written;
+        m_stallSince = now;
+        return;
+    }
+    if (now - m_stallSince < m_settings.stallSeconds)
+        return;
+    m_stallSince = now;
+    m_streamError = "PipeWire: the graph stopped running the stream";
+    m_streamPending = false;
+    connectionChanged(false);
+    dropConnection();
+    scheduleReconnect();
 }
 
 // In the loop thread: tells the owner of a loss, or of a return after one.
@@ -476,6 +504,12 @@ bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string&
         // From here on the data thread renders; a daemon that goes away is
         // tried again.
         m_synth.store(synth);
+        if (m_settings.stallSeconds > 0 && m_stallTimer) {
+            m_stallSince = PacedCycles::now();
+            timespec every{};
+            every.tv_nsec = static_cast<long>(kStallCheckSeconds * 1e9);
+            pw_loop_update_timer(pw_thread_loop_get_loop(m_loop), m_stallTimer, &every, &every, false);
+        }
     }
     pw_thread_loop_unlock(m_loop);
     return ok;

@@ -85,6 +85,11 @@ public:
         double reconnectMaxSeconds = 2;
         // The longest any wait for the daemon's answer lasts.
         double answerSeconds = 5;
+        // A stream that plays (active) and is not run by the graph this
+        // long is taken for a lost daemon, and connected again: a daemon
+        // stopped where it is keeps the connection but runs nothing. 0:
+        // never.
+        double stallSeconds = 4;
         std::string name = "Zembrak";
         // Called in the loop thread when the connection is lost (false) or
         // is back after a loss (true): back once the graph runs the stream
@@ -170,6 +175,7 @@ private:
     void scheduleReconnect();
     void armTimer(double seconds);
     void connectionChanged(bool connected);
+    void checkStall();
     friend struct PipeWireCallbacks;
 
     Settings m_settings;
@@ -190,6 +196,10 @@ private:
     spa_source* m_reconnectTimer = nullptr;
     spa_source* m_rateEvent = nullptr;
     spa_source* m_cycleEvent = nullptr;
+    spa_source* m_stallTimer = nullptr;
+    // The loop thread's: frames written when last seen to move, and when.
+    std::uint64_t m_stallFrames = 0;
+    double m_stallSince = 0;
     ReconnectBackoff m_backoff;
     int m_syncSeq = -1;
     bool m_synced = false;

@@ -31,6 +31,11 @@ namespace {
 constexpr std::size_t kFrameBytes = 2 * sizeof(float);
 // -100 dBFS: below the last bit of 16-bit audio.
 constexpr float kSilence = 1e-5f;
+// A sink that has just woken may hold this much it rendered before the
+// stream came, and asks the stream for nothing until it has played it.
+constexpr double kSinkBacklogSeconds = 2;
+// How often a playing stream is looked at for requests that stopped.
+constexpr double kStallCheckSeconds = 0.25;
 
 timeval inSeconds(double seconds)
 {
@@ -89,8 +94,14 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
         if (!ok)
             error = output->m_failed ? output->m_error : "PulseAudio: the server did not answer in time";
     }
-    if (ok)
+    if (ok) {
         output->m_opened = true;
+        if (settings.stallSeconds > 0) {
+            output->m_stallSince = PacedCycles::now();
+            const timeval first = inSeconds(kStallCheckSeconds);
+            output->m_stallTimer = output->m_api->time_new(output->m_api, &first, onStallCheck, output.get());
+        }
+    }
     pa_threaded_mainloop_unlock(output->m_mainloop);
     if (!ok)
         return nullptr;
@@ -104,6 +115,8 @@ PulseOutput::~PulseOutput()
         pa_threaded_mainloop_stop(m_mainloop);
     if (m_retryTimer)
         m_api->time_free(m_retryTimer);
+    if (m_stallTimer)
+        m_api->time_free(m_stallTimer);
     if (m_wakeEvent)
         m_api->io_free(m_wakeEvent);
     if (m_wakeFd >= 0)
@@ -268,6 +281,32 @@ void PulseOutput::onRetry(pa_mainloop_api*, pa_time_event* event, const timeval*
     // The state callbacks tell the rest; a server that takes the connection
     // and never answers is left at the deadline and tried again.
     output->scheduleRetry(output->m_settings.connectSeconds);
+}
+
+// In the output's thread, every kStallCheckSeconds: a stream that should be
+// asked for audio and has not been for stallSeconds is on a server that
+// stopped where it is (or a sink that never plays): it goes, as on a loss,
+// and the server is tried again.
+void PulseOutput::onStallCheck(pa_mainloop_api*, pa_time_event* event, const timeval*, void* self)
+{
+    auto* output = static_cast<PulseOutput*>(self);
+    const timeval next = inSeconds(kStallCheckSeconds);
+    output->m_api->time_restart(event, &next);
+    const double now = PacedCycles::now();
+    const std::uint64_t written = output->m_framesWritten.load(std::memory_order_relaxed);
+    if (!output->m_connected.load() || output->m_resting.load() || !output->streamReady() ||
+        written != output->m_stallFrames) {
+        output->m_stallFrames = written;
+        output->m_stallSince = now;
+        return;
+    }
+    const double limit =
+        output->m_settings.stallSeconds + (output->m_starting.load() ? kSinkBacklogSeconds : 0);
+    if (now - output->m_stallSince < limit)
+        return;
+    output->m_stallSince = now;
+    output->tearDown();
+    output->failed("PulseAudio: the server stopped asking for audio");
 }
 
 void PulseOutput::onOpenDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)

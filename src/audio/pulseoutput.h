@@ -80,6 +80,11 @@ public:
         // the longest it grows to.
         double reconnectSeconds = 0.25;
         double reconnectMaxSeconds = 2;
+        // A stream that plays (not corked) and is not asked for audio this
+        // long is taken for a lost server, and connected again: a server
+        // stopped where it is keeps the connection but plays nothing. One
+        // not played yet waits kSinkBacklogSeconds more. 0: never.
+        double stallSeconds = 4;
         std::string name = "Zembrak";
         // Called in the output's thread when the connection is lost (false)
         // or is back after a loss (true); on a return, once the sink takes
@@ -160,6 +165,7 @@ private:
                              void* self);
     static void onOpenDeadline(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
     static void onRetry(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
+    static void onStallCheck(pa_mainloop_api* api, pa_time_event* event, const timeval* when, void* self);
     void prepareThread();
     void render(size_t bytes);
     void writeSilence(size_t bytes);
@@ -172,6 +178,10 @@ private:
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
     pa_time_event* m_retryTimer = nullptr;
+    pa_time_event* m_stallTimer = nullptr;
+    // The output's thread's: frames written when last seen to move, and when.
+    std::uint64_t m_stallFrames = 0;
+    double m_stallSince = 0;
     // Written by wake() and the like, read by the output's thread.
     int m_wakeFd = -1;
     pa_io_event* m_wakeEvent = nullptr;

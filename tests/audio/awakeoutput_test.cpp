@@ -140,8 +140,15 @@ void expectBackAfterARestart(const char* driver)
         GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
     EXPECT_TRUE(within(3s, [&] { return engine.outputConnected(); })) << "not back by itself";
     std::this_thread::sleep_until(restarted + 3s);
-    const float beforeTheKey = peakOf(server.recorded());
-    EXPECT_LE(beforeTheKey, oneNote * 1.2f) << "the return burst out louder than one note";
+    const std::vector<float> returned = server.recorded();
+    const float beforeTheKey = peakOf(returned);
+    const auto loudestAt = std::max_element(returned.begin(), returned.end(),
+                                            [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    const auto firstLoud = std::find_if(returned.begin(), returned.end(), loud);
+    EXPECT_LE(beforeTheKey, oneNote * 1.2f)
+        << "the return burst out louder than one note: loudest at "
+        << (loudestAt - returned.begin()) * 1000 / 48000 << " ms of " << returned.size() * 1000 / 48000
+        << " ms recorded, first loud sample at " << (firstLoud - returned.begin()) * 1000 / 48000 << " ms";
 
     ASSERT_EQ(server.startRecording(), "");
     play(engine, 69, 500ms);
@@ -181,6 +188,46 @@ void expectAStuckAttemptGivenUp(const char* driver, std::string (*socketOf)(cons
     if (const std::string whyNot = server.start(); !whyNot.empty())
         GTEST_SKIP() << "The server did not start again: " << whyNot;
     EXPECT_TRUE(within(4s, [&] { return engine.outputConnected(); })) << "still waiting for the silent server";
+}
+
+// The server stops where it is (SIGSTOP): its connection stays, but the
+// stream is no longer asked for audio. After the stall time that counts as
+// a lost server (told once); once the server goes on, the output is back by
+// itself and a note is heard.
+template <class Server>
+void expectAStalledServerIsLost(const char* driver)
+{
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor(driver);
+    config.outputStallSeconds = 1;
+    config.serverWaitSeconds = 2;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);  // awake: the stream plays on in silence
+    // Played once the sink takes audio from the stream (a PulseAudio sink
+    // may first play a backlog of up to 2 s, given longer).
+    play(engine, 69, 200ms);
+    ASSERT_TRUE(within(5s, [&] { return engine.outputFramesSynthesised() > 0; })) << "never played";
+    const auto newsBefore = engine.outputNews().number;
+
+    server.pause(true);
+    const auto paused = std::chrono::steady_clock::now();
+    EXPECT_TRUE(within(3s, [&] { return !engine.outputConnected(); })) << "a server that stopped went unnoticed";
+    EXPECT_GE(std::chrono::steady_clock::now() - paused, 900ms) << "taken for lost before the stall time";
+    EXPECT_TRUE(within(1s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerLost; }));
+    EXPECT_EQ(engine.outputNews().number, newsBefore + 1);
+
+    server.pause(false);
+    EXPECT_TRUE(within(6s, [&] { return engine.outputConnected(); })) << "not back once the server went on";
+    EXPECT_TRUE(within(1s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerBack; }));
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    play(engine, 69, 300ms);
+    std::this_thread::sleep_for(200ms);
+    const std::vector<float> heard = server.recorded();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), loud)) << "the note after the return was not heard";
 }
 
 std::string joinedMs(const std::vector<double>& values)
@@ -364,6 +411,18 @@ TEST(AwakeOutput, AttemptThatGetsNoAnswerIsGivenUp)
         SCOPED_TRACE("PipeWire");
         expectAStuckAttemptGivenUp<test::PipeWirePeer>(
             "pipewire", [](const test::PipeWirePeer& peer) { return peer.runtimeDir() + "/pipewire-0"; });
+    }
+}
+
+TEST(AwakeOutput, ServerThatStopsDrivingTheStreamIsLost)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectAStalledServerIsLost<test::PulseServer>("pulseaudio");
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectAStalledServerIsLost<test::PipeWirePeer>("pipewire");
     }
 }
 
