@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
@@ -767,6 +768,7 @@ void FluidSynthEngine::attend()
         if (m_returnToSilence.exchange(false)) {
             lock.unlock();
             fluid_synth_all_sounds_off(m_synth, -1);
+            playOutEffects();
             if (m_pipewireStarted)
                 m_pipewire->returnSilenced();
             if (m_pulse)
@@ -801,6 +803,34 @@ void FluidSynthEngine::attend()
         else
             m_attentionSignal.try_acquire_for(std::chrono::duration<double>(until + 0.001));
         lock.lock();
+    }
+}
+
+// On a server's return, while the output answers with silence and renders
+// nothing from the synthesiser: the reverb and chorus still hold what they
+// were given before the loss (nothing rendered them since), and the first
+// render would start with that tail, a chord's worth at once. Rendered here
+// until it has died away (0.1 s below -100 dBFS, at most the longest room's
+// tail), unheard.
+void FluidSynthEngine::playOutEffects()
+{
+    constexpr int kBlock = 512;
+    constexpr float kSilence = 1e-5f;
+    double rate = m_config.sampleRate;
+    if (m_pipewireStarted)
+        rate = m_pipewire->sampleRate();
+    else if (m_settings)
+        fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    const long quietFor = std::lround(0.1 * rate);
+    const long atMost = std::lround(4.0 * rate);
+    std::vector<float> left(kBlock), right(kBlock);
+    long quiet = 0;
+    for (long done = 0; done < atMost && quiet < quietFor; done += kBlock) {
+        fluid_synth_write_float(m_synth, kBlock, left.data(), 0, 1, right.data(), 0, 1);
+        float peak = 0;
+        for (int i = 0; i < kBlock; ++i)
+            peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+        quiet = peak < kSilence ? quiet + kBlock : 0;
     }
 }
 

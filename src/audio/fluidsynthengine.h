@@ -237,6 +237,7 @@ private:
     void startAttention();
     void stopAttention();
     void attend();
+    void playOutEffects();
     void outputConnectionChanged(bool connected);
     void setOutputAwake(bool awake);
     void play(const ShortMessageBytes& message);

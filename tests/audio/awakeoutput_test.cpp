@@ -230,6 +230,42 @@ void expectAStalledServerIsLost(const char* driver)
     EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), loud)) << "the note after the return was not heard";
 }
 
+// A chord sounds in a hall when the server goes away: the reverb holds its
+// tail, which nothing renders while the server is gone. Back, the first
+// renders must not start with it (a chord's worth of reverb at once).
+template <class Server>
+void expectNoOldTailOnTheReturn(const char* driver)
+{
+    Server server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor(driver);
+    config.room = Room::Hall;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+    for (std::uint8_t note : {48, 52, 55, 60, 64, 67})
+        engine.send({{0x90, note, 127}, 3});
+    ASSERT_TRUE(within(5s, [&] { return engine.outputFramesSynthesised() > 0; })) << "never played";
+    std::this_thread::sleep_for(400ms);  // the reverb full of the chord
+    server.stop();
+    ASSERT_TRUE(within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
+    // The waits between attempts grow meanwhile: the recording is in place
+    // before the next attempt finds the server.
+    std::this_thread::sleep_for(1500ms);
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "The server did not start again: " << whyNot;
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    ASSERT_TRUE(within(5s, [&] { return engine.outputConnected(); })) << "not back by itself";
+    std::this_thread::sleep_for(1s);
+    const std::vector<float> returned = server.recorded();
+    float peak = 0;
+    for (float sample : returned)
+        peak = std::max(peak, std::fabs(sample));
+    EXPECT_LT(peak, 0.001f) << "the return began with what the reverb held before the loss";
+}
+
 std::string joinedMs(const std::vector<double>& values)
 {
     std::string out;
@@ -423,6 +459,18 @@ TEST(AwakeOutput, ServerThatStopsDrivingTheStreamIsLost)
     {
         SCOPED_TRACE("PipeWire");
         expectAStalledServerIsLost<test::PipeWirePeer>("pipewire");
+    }
+}
+
+TEST(AwakeOutput, ReturnStartsWithoutTheOldReverbTail)
+{
+    {
+        SCOPED_TRACE("PulseAudio");
+        expectNoOldTailOnTheReturn<test::PulseServer>("pulseaudio");
+    }
+    {
+        SCOPED_TRACE("PipeWire");
+        expectNoOldTailOnTheReturn<test::PipeWirePeer>("pipewire");
     }
 }
 
