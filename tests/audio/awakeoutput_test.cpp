@@ -221,7 +221,8 @@ void expectAStalledServerIsLost(const char* driver)
 
     server.pause(false);
     EXPECT_TRUE(within(6s, [&] { return engine.outputConnected(); })) << "not back once the server went on";
-    EXPECT_TRUE(within(1s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerBack; }));
+    // Told once the synthesiser is silenced and its effects played out.
+    EXPECT_TRUE(within(3s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerBack; }));
     if (const std::string whyNot = server.startRecording(); !whyNot.empty())
         GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
     play(engine, 69, 300ms);
