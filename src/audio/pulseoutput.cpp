@@ -294,8 +294,10 @@ void PulseOutput::onStallCheck(pa_mainloop_api*, pa_time_event* event, const tim
     output->m_api->time_restart(event, &next);
     const double now = PacedCycles::now();
     const std::uint64_t written = output->m_framesWritten.load(std::memory_order_relaxed);
+    // A suspended sink (by the user, or as the desktop session switches
+    // away) asks for nothing either, but the server is there: not a loss.
     if (!output->m_connected.load() || output->m_resting.load() || !output->streamReady() ||
-        written != output->m_stallFrames) {
+        pa_stream_is_suspended(output->m_stream) == 1 || written != output->m_stallFrames) {
         output->m_stallFrames = written;
         output->m_stallSince = now;
         return;

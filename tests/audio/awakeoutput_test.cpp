@@ -463,6 +463,41 @@ TEST(AwakeOutput, ServerThatStopsDrivingTheStreamIsLost)
     }
 }
 
+// A sink suspended while the stream plays (by the user, or by the server
+// when the desktop session switches away) asks for nothing, but the server
+// is there and a new stream would wait on the same sink: no loss is told,
+// and the stream plays again as the sink resumes.
+TEST(AwakeOutput, SuspendedSinkIsNotALostServer)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = configFor("pulseaudio");
+    config.outputStallSeconds = 1;
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+    play(engine, 69, 200ms);
+    ASSERT_TRUE(within(5s, [&] { return engine.outputFramesSynthesised() > 0; })) << "never played";
+    const auto newsBefore = engine.outputNews().number;
+
+    ASSERT_TRUE(server.suspendSink(true));
+    ASSERT_TRUE(within(2s, [&] { return server.sinkState() == "SUSPENDED"; }));
+    // Three times the stall time: a stall check would have dropped it by now.
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(engine.outputConnected());
+    EXPECT_EQ(engine.outputNews().number, newsBefore) << "a suspended sink was told as a lost server";
+
+    ASSERT_TRUE(server.suspendSink(false));
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    play(engine, 69, 300ms);
+    std::this_thread::sleep_for(200ms);
+    const std::vector<float> heard = server.recorded();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), loud)) << "no note once the sink resumed";
+    EXPECT_EQ(engine.outputNews().number, newsBefore);
+}
+
 TEST(AwakeOutput, ReturnStartsWithoutTheOldReverbTail)
 {
     {

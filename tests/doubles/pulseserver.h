@@ -89,6 +89,23 @@ public:
     // The sink's state: RUNNING, IDLE or SUSPENDED; empty when the server
     // does not answer.
     std::string sinkState() const { return test::sinkState(socket(), kSink); }
+    // Suspends the sink (true) or lets it play again, as a user or a
+    // session switch does: the server runs on, its streams are not played.
+    bool suspendSink(bool suspended) const
+    {
+        ChildProcess child;
+        if (!child.start({ChildProcess::find("pactl"), "--server=unix:" + socket(), "suspend-sink", kSink,
+                          suspended ? "1" : "0"},
+                         m_dir + "/pactl.log"))
+            return false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!child.exited()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return WIFEXITED(child.status()) && WEXITSTATUS(child.status()) == 0;
+    }
 
     // Starts recording what the null sink plays (its monitor), 48 kHz mono
     // signed 16-bit, and waits until the first samples arrive; recorded()
