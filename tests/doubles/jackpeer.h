@@ -127,6 +127,18 @@ public:
     // The server dies at once, as one killed or crashed does.
     void killServer() { m_server.kill(SIGKILL); }
 
+    // How many cycles the server reports the dump client did not finish in
+    // time: what was written for it in such a cycle may never reach it.
+    int dumpLateCycles() const
+    {
+        std::ifstream in(m_dir + "/jackd.log");
+        std::string line;
+        int late = 0;
+        while (std::getline(in, line))
+            late += line.find("client = midi-monitor was not finished") != std::string::npos;
+        return late;
+    }
+
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const
     {
