@@ -520,10 +520,6 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     EXPECT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Jack});
 }
 
-// Quitting while the JACK server dies: whenever the server goes in the
-// middle of stop(), the program neither crashes nor hangs (no client of a
-// dead server is ever closed). Twenty times, the server killed at another
-// moment each time; TSan and ASan run it too.
 // A program playing into the shared port while a bridged keyboard is
 // connected: both are heard.
 TEST_F(JackInput, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
@@ -555,6 +551,10 @@ TEST_F(JackInput, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
     inputs.stop();
 }
 
+// Quitting while the JACK server dies: whenever the server goes in the
+// middle of stop(), the program neither crashes nor hangs (no client of a
+// dead server is ever closed). Twenty times, the server killed at another
+// moment each time; TSan and ASan run it too.
 TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
 {
     // The test's own bridge must not close its client on a dead server
