@@ -139,6 +139,18 @@ public:
         return late;
     }
 
+    // How many times the server reported a cycle run late or a client not
+    // finished in time (each an xrun): what a client wrote then may be lost.
+    int xruns() const
+    {
+        std::ifstream in(m_dir + "/jackd.log");
+        std::string line;
+        int xruns = 0;
+        while (std::getline(in, line))
+            xruns += line.find("XRun") != std::string::npos;
+        return xruns;
+    }
+
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const
     {
