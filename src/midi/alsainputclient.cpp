@@ -2,7 +2,6 @@
 // each event passed on as coming from its sender.
 #include "midi/alsainputclient.h"
 
-#include "midi/keptuntilexit.h"
 #include "midi/playedtime.h"
 
 #include <alsa/asoundlib.h>
@@ -22,16 +21,6 @@ namespace {
 // Long enough for any channel message, and for the four controllers of a
 // (N)RPN event.
 constexpr std::size_t kMessageBytes = 16;
-
-snd_midi_event_t* newDecoder()
-{
-    snd_midi_event_t* decoder = nullptr;
-    if (snd_midi_event_new(kMessageBytes, &decoder) < 0)
-        return nullptr;
-    // The router keeps a running status of its own: each message whole.
-    snd_midi_event_no_status(decoder, 1);
-    return decoder;
-}
 
 } // namespace
 
@@ -55,7 +44,7 @@ std::size_t alsaEventBytes(snd_midi_event_t* decoder, const snd_seq_event_t& eve
     return size > 0 ? static_cast<std::size_t>(size) : 0;
 }
 
-AlsaInputClient::AlsaInputClient(MidiInputRouter& router) : m_router(router) {}
+AlsaInputClient::AlsaInputClient(MidiInputRouter& router) : m_router(router), m_sources([this] { return drain(); }) {}
 
 AlsaInputClient::~AlsaInputClient()
 {
@@ -69,9 +58,6 @@ AlsaInputClient::~AlsaInputClient()
         snd_seq_close(m_seq);
     if (m_wake >= 0)
         ::close(m_wake);
-    for (auto& source : m_owned)
-        if (source)
-            snd_midi_event_free(source->decoder);
     if (m_shared.decoder)
         snd_midi_event_free(m_shared.decoder);
 }
@@ -102,7 +88,7 @@ bool AlsaInputClient::open(const std::string& clientName, const std::string& por
     if (m_queue >= 0 && (snd_seq_start_queue(m_seq, m_queue, nullptr) < 0 || snd_seq_drain_output(m_seq) < 0))
         m_queue = -1;  // unstamped: played when read
     m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    m_shared.decoder = newDecoder();
+    m_shared.decoder = newAlsaDecoder();
     m_shared.state = &shared;
     if (m_port < 0 || m_wake < 0 || !m_shared.decoder)
         return false;
@@ -113,46 +99,12 @@ bool AlsaInputClient::open(const std::string& clientName, const std::string& por
 
 bool AlsaInputClient::add(int client, int port, MidiInputRouter::Source& state)
 {
-    auto source = std::make_unique<AlsaSource>();
-    source->client = client;
-    source->port = port;
-    source->decoder = newDecoder();
-    source->state = &state;
-    if (!source->decoder)
-        return false;
-    const std::size_t slot = m_slots.put(source.get());
-    if (slot == AlsaSourceSlots::kSize) {
-        snd_midi_event_free(source->decoder);
-        return false;
-    }
-    m_owned[slot] = std::move(source);
-    return true;
+    return m_sources.add(client, port, state);
 }
 
 bool AlsaInputClient::remove(int client, int port)
 {
-    for (std::size_t slot = 0; slot < AlsaSourceSlots::kSize; ++slot) {
-        AlsaSource* source = m_owned[slot].get();
-        if (!source || source->client != client || source->port != port)
-            continue;
-        // Whatever it sent before it was unsubscribed is its own, not the
-        // shared port's: read it all while it still has its slot.
-        const bool drained = drain();
-        // Its slot is emptied whether or not the thread got there: left
-        // behind, a source plugged in later at the same address would be
-        // routed to it, and its removal would free the new one's entry.
-        if (!m_slots.clear(slot, drained ? std::chrono::milliseconds(2000) : std::chrono::milliseconds(0))
-            || !drained) {
-            // The input thread's pass may still read it: kept, and the slot
-            // free for another source without freeing this one under it.
-            keepUntilExit(std::move(m_owned[slot]));
-            return false;
-        }
-        snd_midi_event_free(source->decoder);
-        m_owned[slot].reset();
-        return true;
-    }
-    return true;
+    return m_sources.remove(client, port);
 }
 
 bool AlsaInputClient::drain()
@@ -205,7 +157,7 @@ void AlsaInputClient::run()
             queueNs = static_cast<std::int64_t>(t->tv_sec) * 1'000'000'000 + t->tv_nsec;
         }
         const std::int64_t ourNow = monotonicUs();
-        m_slots.enter();
+        m_sources.slots().enter();
         for (;;) {
             snd_seq_event_t* event = nullptr;
             const int left = snd_seq_event_input(m_seq, &event);
@@ -217,7 +169,7 @@ void AlsaInputClient::run()
                 std::fprintf(stderr, "Zembrak: MIDI input through ALSA overflowed: held notes are ended\n");
                 m_router.lost(*m_shared.state);
                 for (std::size_t slot = 0; slot < AlsaSourceSlots::kSize; ++slot)
-                    if (AlsaSource* source = m_slots.at(slot))
+                    if (AlsaSource* source = m_sources.slots().at(slot))
                         m_router.lost(*source->state);
                 continue;
             }
@@ -225,7 +177,7 @@ void AlsaInputClient::run()
                 break;
             if (!event)
                 continue;
-            AlsaSource* source = alsaSourceOf(m_slots, *event);
+            AlsaSource* source = alsaSourceOf(m_sources.slots(), *event);
             if (!source)
                 source = &m_shared;
             const bool stamped = (event->flags & SND_SEQ_TIME_STAMP_MASK) == SND_SEQ_TIME_STAMP_REAL
@@ -236,7 +188,7 @@ void AlsaInputClient::run()
             if (const std::size_t size = alsaEventBytes(source->decoder, *event, bytes, sizeof bytes))
                 m_router.receive(*source->state, bytes, size, alsaEventPlayedUs(ourNow, queueNs, eventNs));
         }
-        m_slots.leave();
+        m_sources.slots().leave();
         m_drained.store(requests);
     }
 }

@@ -2,7 +2,7 @@
 // every source is subscribed to, and one thread that reads it.
 #pragma once
 
-#include "midi/inputslots.h"
+#include "midi/alsasourcetable.h"
 #include "midi/midiinputrouter.h"
 
 #include <array>
@@ -15,20 +15,8 @@
 
 typedef struct _snd_seq snd_seq_t;
 typedef struct snd_seq_event snd_seq_event_t;
-typedef struct snd_midi_event snd_midi_event_t;
 
 namespace zembrak {
-
-// One source the program connected: its address, the decoder of its events
-// (each keeps a state of its own), and where its messages go.
-struct AlsaSource {
-    int client = -1;
-    int port = -1;
-    snd_midi_event_t* decoder = nullptr;
-    MidiInputRouter::Source* state = nullptr;
-};
-
-using AlsaSourceSlots = InputSlots<AlsaSource, 128>;
 
 // The source an event came from, by its sender's address: the slot's entry,
 // or null for a sender the program did not connect (connected from
@@ -80,8 +68,7 @@ private:
     int m_queue = -1;  // stamps what arrives at the port with its real time
     int m_wake = -1;  // an eventfd: a request to drain, or to stop
     AlsaSource m_shared;
-    AlsaSourceSlots m_slots;
-    std::array<std::unique_ptr<AlsaSource>, AlsaSourceSlots::kSize> m_owned;
+    AlsaSourceTable m_sources;  // read by the input thread, freed after it stopped
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_ended{false};  // the input thread ended: the sequencer broke
     std::atomic<unsigned long long> m_drainRequests{0};

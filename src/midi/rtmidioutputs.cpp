@@ -3,6 +3,7 @@
 #include "midi/rtmidioutputs.h"
 
 #include "audio/librarylog.h"
+#include "midi/jackmidioutput.h"
 #include "midi/rtmidisupport.h"
 
 #include <utility>
@@ -135,6 +136,15 @@ std::unique_ptr<ExternalMidiConnection> RtMidiOutputs::open(std::size_t index, s
         if (found == count) {
             error = "MIDI output is no longer available: " + port.name;
             return nullptr;
+        }
+        // JACK's port is ours, so that what is sent waits until the new
+        // connection carries it (RtMidi writes it into cycles that do not).
+        if (port.api == Api::Jack) {
+            client.reset();
+            auto output = JackMidiOutput::open(m_clientName, m_clientName + " output", port.name, reason);
+            if (!output)
+                error = "MIDI output could not be opened: " + port.name + " (" + reason + ")";
+            return output;
         }
         client->out->openPort(found, m_clientName + " output");
     } catch (const std::exception& e) {

@@ -330,14 +330,31 @@ void Take::trimMemory()
 
 void Take::record(std::uint32_t message, std::int64_t agoUs)
 {
+    keep(message, agoUs, std::nullopt);
+}
+
+void Take::recordPlayedAt(std::uint32_t message, std::int64_t playedUs)
+{
+    keep(message, 0, playedUs);
+}
+
+void Take::keep(std::uint32_t message, std::int64_t agoUs, std::optional<std::int64_t> playedUs)
+{
     const int status = static_cast<int>(message & 0xFF);
     if (status < 0x80 || status > 0xEF)
         return;  // only channel messages make music in a file
     const std::lock_guard lock(m_mutex);
     // Read under the lock, so that times go up in the order they are kept:
     // a message played before the last one kept (another source's, passed
-    // on later) is kept at that one's time.
-    std::int64_t now = agoUs != 0 ? (m_nowUs() - agoUs + 500) / 1000 : m_now();
+    // on later) is kept at that one's time. A stamp's age is read right
+    // beside the take's clock, the two clocks' readings a moment apart.
+    std::int64_t now = 0;
+    if (playedUs) {
+        const std::int64_t takeUs = m_nowUs();
+        now = (takeUs - (monotonicUs() - *playedUs) + 500) / 1000;
+    } else {
+        now = agoUs != 0 ? (m_nowUs() - agoUs + 500) / 1000 : m_now();
+    }
     if (m_current && now < m_current->lastMs)
         now = m_current->lastMs;
     if (!m_pending.empty() && now < m_pending.back().ms)
@@ -722,7 +739,7 @@ void TakeOutput::shortMessagePlayed(MidiHandle handle, std::uint32_t message, st
         return;
     const std::lock_guard lock(m_openLock);
     if (m_isOpen && m_openHandle == handle)
-        m_take.record(message, monotonicUs() - playedUs);
+        m_take.recordPlayedAt(message, playedUs);
 }
 
 } // namespace zembrak

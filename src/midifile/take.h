@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,6 +96,11 @@ public:
     // clock runs ahead of ours (a JACK server catching up on late cycles):
     // kept on that clock, so that its spacing stays.
     void record(std::uint32_t message, std::int64_t agoUs = 0);
+    // Played at playedUs on monotonicUs()'s clock (a MIDI source's stamp).
+    // Its age is read beside the take's own clock, under the take's lock: an
+    // age taken before the call would count the wait for that lock (or a
+    // thread preempted on the way) as time the message was played later.
+    void recordPlayedAt(std::uint32_t message, std::int64_t playedUs);
     // The output closed: whatever keys were down are up (their note-offs
     // went nowhere and will never come).
     void releaseHeld();
@@ -172,6 +178,7 @@ private:
     // Writes what waits; unless forced, not before m_retryAtMs while the
     // disk refuses.
     void flush(bool force);
+    void keep(std::uint32_t message, std::int64_t agoUs, std::optional<std::int64_t> playedUs);
     void keepInMemory(const JournalPtr& journal, const std::string& inFile);
     void putBack(const JournalPtr& journal, Text lines);
     void tellDisk(bool refusedBefore);

@@ -127,6 +127,30 @@ public:
     // The server dies at once, as one killed or crashed does.
     void killServer() { m_server.kill(SIGKILL); }
 
+    // How many cycles the server reports the dump client did not finish in
+    // time: what was written for it in such a cycle may never reach it.
+    int dumpLateCycles() const
+    {
+        std::ifstream in(m_dir + "/jackd.log");
+        std::string line;
+        int late = 0;
+        while (std::getline(in, line))
+            late += line.find("client = midi-monitor was not finished") != std::string::npos;
+        return late;
+    }
+
+    // How many times the server reported a cycle run late or a client not
+    // finished in time (each an xrun): what a client wrote then may be lost.
+    int xruns() const
+    {
+        std::ifstream in(m_dir + "/jackd.log");
+        std::string line;
+        int xruns = 0;
+        while (std::getline(in, line))
+            xruns += line.find("XRun") != std::string::npos;
+        return xruns;
+    }
+
     // What jack_midi_dump wrote, for failure messages.
     std::string rawOutput() const
     {

@@ -111,6 +111,61 @@ snd_seq_event_t event(int client, int port)
     return ev;
 }
 
+// A source unplugged while the input thread does not answer (its drain timed
+// out) leaves no slot behind: the keyboard plugged in again at the same
+// address is routed to its new source, not the old one, and taking that one
+// out frees only its own entry, never the old one under the reader (run
+// under AddressSanitizer, which tells a use after free).
+TEST(InputClients, TimedOutDrainLeavesNoSlotAndTheSameAddressAddedAgainIsItsOwn)
+{
+    MidiInputRouter router([](std::uint32_t) {});
+    MidiInputRouter::Source unplugged(router);
+    MidiInputRouter::Source pluggedAgain(router);
+    std::atomic<bool> drainAnswers{false};
+    AlsaSourceTable table([&] { return drainAnswers.load(); });
+
+    // The input thread: every pass looks the keyboard's events up, as its
+    // reading loop does, and reads the entry it finds.
+    const snd_seq_event_t fromKeyboard = event(24, 0);
+    std::atomic<MidiInputRouter::Source*> routedTo{nullptr};
+    std::atomic<bool> stop{false};
+    std::thread reader([&] {
+        while (!stop) {
+            table.slots().enter();
+            const AlsaSource* source = alsaSourceOf(table.slots(), fromKeyboard);
+            routedTo = source ? source->state : nullptr;
+            table.slots().leave();
+        }
+    });
+    const auto routedWithin = [&](MidiInputRouter::Source* expected) {
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (routedTo.load() != expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        return routedTo.load() == expected;
+    };
+
+    ASSERT_TRUE(table.add(24, 0, unplugged));
+    EXPECT_TRUE(routedWithin(&unplugged));
+
+    EXPECT_FALSE(table.remove(24, 0)) << "the drain did not answer: the entry is kept";
+    EXPECT_EQ(alsaSourceOf(table.slots(), fromKeyboard), nullptr) << "and its slot emptied";
+    EXPECT_TRUE(routedWithin(nullptr));
+
+    ASSERT_TRUE(table.add(24, 0, pluggedAgain));
+    EXPECT_TRUE(routedWithin(&pluggedAgain));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(routedTo.load(), &pluggedAgain) << "never the old source";
+
+    drainAnswers = true;
+    EXPECT_TRUE(table.remove(24, 0));
+    EXPECT_EQ(alsaSourceOf(table.slots(), fromKeyboard), nullptr);
+    EXPECT_TRUE(routedWithin(nullptr));
+    EXPECT_TRUE(table.remove(24, 0)) << "nothing left at that address";
+
+    stop = true;
+    reader.join();
+}
+
 // Senders are told apart by client and port; one not in the table is
 // somebody connected from elsewhere.
 TEST(InputClients, AlsaEventGoesToTheSourceOfItsSender)

@@ -38,7 +38,8 @@ int entryNamed(const DeviceMenu& menu, const std::string& name)
 // pick and a key press arrive there as exactly these bytes.
 TEST(JackPeer, PickAndKeyArriveExactlyThroughTheChosenPort)
 {
-    JackPeer peer;  // outlives every JACK client below
+    // 21 ms cycles: the dump client, not real-time, is late less often.
+    JackPeer peer(1024);  // outlives every JACK client below
     if (const std::string whyNot = peer.start(); !whyNot.empty())
         GTEST_SKIP() << "No JACK peer on this machine: " << whyNot;
 
@@ -61,7 +62,7 @@ TEST(JackPeer, PickAndKeyArriveExactlyThroughTheChosenPort)
     port.NoteOn(0, 48, 127);
     port.NoteOff(0, 48);
     const std::vector<Message> expected{"b0 00 00", "b0 20 00", "c0 28", "90 30 7f", "80 30 00"};
-    EXPECT_EQ(peer.received(expected.size()), expected) << peer.rawOutput();
+    EXPECT_EQ(peer.received(expected.size()), expected) << peer.rawOutput() << "\nCycles the dump client was late: " << peer.dumpLateCycles();
 
     // Nothing goes out once the port is closed.
     port.CloseMidiOut();

@@ -155,9 +155,10 @@ Played playPiece(JackBridge& sequencer, const std::string& port, const std::vect
 }
 
 // Empty when every note of the piece was kept once, on its channel, in
-// order and within a millisecond of its time once the first is aligned;
+// order and within a millisecond of its time once the first is aligned
+// (and the frame the sequencer rounds it to);
 // else what was wrong. Prints the figures.
-std::string judge(const Played& played, const std::vector<Note>& notes, int seconds)
+std::string judge(const Played& played, const std::vector<Note>& notes, int seconds, double rate)
 {
     const std::vector<TimedMessage>& kept = played.noteOns;
     const auto noteOn = [](const Note& n) {
@@ -186,7 +187,12 @@ std::string judge(const Played& played, const std::vector<Note>& notes, int seco
                   seconds, notes.size(), played.messages, errors[errors.size() / 2],
                   errors[errors.size() * 99 / 100], errors.back());
     std::printf("%s\n", figures);
-    return errors.back() <= 1.0 ? std::string() : std::string(figures);
+    // JACK's times are exact (the cycle's first frame and the event's offset,
+    // counted on from one anchor, to the microsecond): what is left is the
+    // take's millisecond, each end rounded by up to half of one, and the
+    // sequencer's frame, each end placed to the nearest one.
+    const double boundMs = 1.0 + 1000.0 / rate + 0.002;
+    return errors.back() <= boundMs ? std::string() : std::string(figures);
 }
 
 TEST(JackInputTiming, APiecePlayedIntoTheInputIsKeptAtItsTimes)
@@ -214,7 +220,7 @@ TEST(JackInputTiming, APiecePlayedIntoTheInputIsKeptAtItsTimes)
     MidiInputRouter router([&](std::uint32_t message, std::int64_t playedUs) {
         // What TakeOutput does with a message a source played.
         if (Take* now = take.load())
-            now->record(message, monotonicUs() - playedUs);
+            now->recordPlayedAt(message, playedUs);
         passedOn.fetch_add(1);
         // The router's thread held up now and then (an output opening).
         if (passedOn % 97 == 0)
@@ -236,7 +242,7 @@ TEST(JackInputTiming, APiecePlayedIntoTheInputIsKeptAtItsTimes)
     for (int attempt = 0; attempt < 4; ++attempt) {
         const Played played = playPiece(sequencer, port, notes, seconds, take, passedOn);
         ASSERT_FALSE(::testing::Test::HasFailure());
-        miss = judge(played, notes, seconds);
+        miss = judge(played, notes, seconds, sequencer.sampleRate());
         if (miss.empty()) {
             inputs.stop();
             return;

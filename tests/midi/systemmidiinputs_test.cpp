@@ -520,14 +520,17 @@ TEST_F(JackInput, ServerThatGoesAwayIsReleasedAndComesBackConnected)
     EXPECT_EQ(inputs.openApis(), std::vector<SystemMidiInputs::Api>{SystemMidiInputs::Api::Jack});
 }
 
-// Quitting while the JACK server dies: whenever the server goes in the
-// middle of stop(), the program neither crashes nor hangs (no client of a
-// dead server is ever closed). Twenty times, the server killed at another
-// moment each time; TSan and ASan run it too.
 // A program playing into the shared port while a bridged keyboard is
 // connected: both are heard.
-TEST_F(JackInput, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
+// At 21 ms cycles: at 5 ms on a busy machine, the test's clients (not
+// real-time) finished late in many cycles, and what the sender wrote in
+// one was lost before it reached the input (the server telling of a
+// hundred xruns or more in each such run).
+TEST(JackInputBeside, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
 {
+    JackPeer peer(1024);  // outlives every client below
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No JACK peer on this machine: " << whyNot;
     std::string error;
     JackBridge bridge("Midi-Bridge", error);
     ASSERT_TRUE(error.empty()) << error;
@@ -546,15 +549,20 @@ TEST_F(JackInput, ProgramIntoTheSharedPortIsHeardBesideABridgedKeyboard)
     program.send({0x90, 60, 100});
     program.send({0x90, 64, 100});
     program.send({0x90, 67, 100});
-    EXPECT_EQ(output.waitFor(4, 1s), (std::vector<std::uint32_t>{0x13C0, 0x643C90, 0x644090, 0x644390}));
+    EXPECT_EQ(output.waitFor(4, 1s), (std::vector<std::uint32_t>{0x13C0, 0x643C90, 0x644090, 0x644390}))
+        << "xruns the server told of: " << peer.xruns();
     // Still heard after the watcher's looks.
     std::this_thread::sleep_for(300ms);
     output.clear();
     program.send({0x80, 60, 0});
-    EXPECT_EQ(output.waitFor(1, 1s), (std::vector<std::uint32_t>{0x3C80}));
+    EXPECT_EQ(output.waitFor(1, 1s), (std::vector<std::uint32_t>{0x3C80})) << "xruns the server told of: " << peer.xruns();
     inputs.stop();
 }
 
+// Quitting while the JACK server dies: whenever the server goes in the
+// middle of stop(), the program neither crashes nor hangs (no client of a
+// dead server is ever closed). Twenty times, the server killed at another
+// moment each time; TSan and ASan run it too.
 TEST_F(JackInput, QuittingWhileTheServerDiesNeverCrashes)
 {
     // The test's own bridge must not close its client on a dead server
