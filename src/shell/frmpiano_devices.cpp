@@ -88,6 +88,7 @@ void FrmPiano::openPortWithInstrument()
     const int instrument = m_form1 ? m_form1->selectedIndex() : -1;
     if (instrument >= 0)
         m_port.SetInstrument(0, static_cast<std::int16_t>(instrument));
+    routeMetronome();
 }
 
 } // namespace zembrak

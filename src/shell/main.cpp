@@ -4,6 +4,7 @@
 #include "midi/systemmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
+#include "practice/metronome.h"
 #include "shell/application.h"
 #include "shell/builtinsequencer.h"
 #include "shell/edition.h"
@@ -98,7 +99,11 @@ int main(int argc, char** argv)
         std::string tempFolder = folders.tempFolder();
         zembrak::SystemClock clock;
         zembrak::QtEventPump pump;
-        zembrak::FluidSynthEngine synthesiser(synthesiserConfig());
+        // Before the synthesiser, whose outputs add its clicks until they stop.
+        zembrak::Metronome metronome;
+        zembrak::FluidSynthEngine::Config config = synthesiserConfig();
+        config.mixIn = &metronome.mixIn();
+        zembrak::FluidSynthEngine synthesiser(config);
         // The SoundFont and room chosen: a SoundFont that cannot be used is
         // said here and by the window once it has loaded, and the system's
         // plays; the start goes on.
@@ -113,7 +118,7 @@ int main(int argc, char** argv)
 
         zembrak::Services services{midi, messages, clock, pump, folders,
                                    [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,
-                                   &midiInputs, &synthesiser, &synthesiser, &options};
+                                   &midiInputs, &synthesiser, &synthesiser, &options, &metronome};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
         mainWindow.soundAtStart = sound;
