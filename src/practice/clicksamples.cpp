@@ -22,9 +22,15 @@ float peakOf(const std::vector<float>& samples)
     return peak;
 }
 
-// Drops the silence after the sound, so that the render adds no zeros.
+// Drops the silence before the sound, so that it starts on the beat's own
+// frame, and after it, so that the render adds no zeros.
 void trim(std::vector<float>& samples)
 {
+    const float onset = peakOf(samples) * 0.01f;
+    std::size_t begin = 0;
+    while (begin + 1 < samples.size() && std::fabs(samples[begin]) < onset && std::fabs(samples[begin + 1]) < onset)
+        begin += 2;
+    samples.erase(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(begin));
     std::size_t end = samples.size();
     while (end >= 2 && std::fabs(samples[end - 1]) < kAudible && std::fabs(samples[end - 2]) < kAudible)
         end -= 2;

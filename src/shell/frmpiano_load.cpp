@@ -49,6 +49,7 @@ void FrmPiano::Form_Load()
     m_port.OpenMidiOut();
     if (m_unloading)
         return;
+    routeMetronome();
     LoadInstrumentCatalogue();
     if (m_unloading)
         return;

@@ -28,6 +28,7 @@ MetronomeSettings loadMetronome(const OptionsStore& store)
     settings.bpm = readInRange(s, "bpm", settings.bpm, BeatScheduler::kMinBpm, BeatScheduler::kMaxBpm);
     settings.beatsPerBar = readInRange(s, "beatsPerBar", settings.beatsPerBar, 1, BeatScheduler::kMaxBeatsPerBar);
     settings.loudness = readInRange(s, "loudness", settings.loudness, 0, MetronomeSettings::kMaxLoudness);
+    settings.on = s.value(QStringLiteral("on"), false).toBool();
     settings.countIn = s.value(QStringLiteral("countIn"), false).toBool();
     return settings;
 }
@@ -36,6 +37,7 @@ void saveMetronome(const OptionsStore& store, const MetronomeSettings& settings)
 {
     QSettings s(store.path(), QSettings::IniFormat);
     s.beginGroup(QStringLiteral("metronome"));
+    s.setValue(QStringLiteral("on"), settings.on);
     s.setValue(QStringLiteral("bpm"), settings.bpm);
     s.setValue(QStringLiteral("beatsPerBar"), settings.beatsPerBar);
     s.setValue(QStringLiteral("loudness"), settings.loudness);

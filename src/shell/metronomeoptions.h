@@ -6,9 +6,8 @@
 
 namespace zembrak {
 
-// Tempo, beats in a bar, loudness and the count-in are kept; whether it
-// runs is not (a start with clicks would surprise). A value that cannot be
-// used gives its default.
+// Whether it runs, its tempo, beats in a bar, loudness and the count-in.
+// A value that cannot be used gives its default.
 MetronomeSettings loadMetronome(const OptionsStore& store);
 void saveMetronome(const OptionsStore& store, const MetronomeSettings& settings);
 
