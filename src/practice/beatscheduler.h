@@ -25,6 +25,7 @@ public:
     struct Beat {
         std::int64_t frame;
         int index;  // in its bar, from 0: the bar line, accented
+        bool operator==(const Beat&) const = default;
     };
 
     explicit BeatScheduler(double framesPerSecond = 48000) : m_rate(framesPerSecond) {}
