@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstdio>
 
 namespace zembrak {
 
@@ -68,7 +67,6 @@ void FrmPiano::routeMetronome()
     FluidSynthEngine* synthesiser = m_services.synthesiser;
     const bool rendered = m_port.midiDeviceId <= 0 && synthesiser && synthesiser->outputMixesIn();
     clicks.setRoute(rendered ? Metronome::Route::Rendered : Metronome::Route::Messages);
-    std::fprintf(stderr, "DEBUG route rendered=%d on=%d\n", rendered, clicks.settings().on);
     if (synthesiser)
         synthesiser->keepRenderingForMixIn(rendered && clicks.settings().on);
     if (!rendered || !clicks.settings().on)

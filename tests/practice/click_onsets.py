@@ -2,8 +2,12 @@
 """Click onsets in a recording (48 kHz mono signed 16-bit): their spacing
 against the expected beat, and the loudness of each bar's first click.
    click_onsets.py FILE BEAT_SECONDS BEATS_IN_A_BAR
-Exit 0 when every gap is within 1 ms of the beat and every bar's first click
-is louder than the others of its bar."""
+An onset is where a click first reaches 30 % of its own peak. The bar line's
+woodblock and the other beats' are different sounds, which reach that level
+at different points of their attack, so each click is measured against the
+one before it of the same kind: every one must lie on the beat's grid within
+1 ms (a beat after the last beat click, a bar after the last accent).
+Exit 0 when all do and every bar's first click is louder than the others."""
 import array
 import sys
 
@@ -13,30 +17,44 @@ samples = array.array("h")
 with open(path, "rb") as f:
     samples.frombytes(f.read())
 loudest = max(abs(s) for s in samples) or 1
-threshold = loudest * 0.1
 quiet = int(0.15 * RATE)
-onsets = []
+starts = []
 last = -quiet
 for i, s in enumerate(samples):
-    if abs(s) >= threshold:
+    if abs(s) >= loudest * 0.1:
         if i - last >= quiet:
-            onsets.append(i)
+            starts.append(i)
         last = i
-peaks = [max(abs(s) for s in samples[o:o + int(0.05 * RATE)]) for o in onsets]
+peaks = [max(abs(s) for s in samples[max(0, o - 480):o + int(0.05 * RATE)]) for o in starts]
+onsets = []
+for o, peak in zip(starts, peaks):
+    o = max(0, o - 480)
+    while abs(samples[o]) < 0.3 * peak:
+        o += 1
+    onsets.append(o)
+
+accent_at = max(range(beats), key=lambda k: sum(peaks[k::beats]) / max(1, len(peaks[k::beats])))
+is_accent = [(i - accent_at) % beats == 0 for i in range(len(onsets))]
+# Where the clicks would be if each came exactly a whole number of beats
+# after the last click of its kind.
+errors = []
+for i in range(1, len(onsets)):
+    j = max((k for k in range(i) if is_accent[k] == is_accent[i]), default=None)
+    if j is None:
+        continue
+    beats_between = round((onsets[i] - onsets[j]) / RATE / beat)
+    errors.append((abs((onsets[i] - onsets[j]) / RATE - beats_between * beat) * 1000, i, beats_between))
 gaps = [(b - a) / RATE for a, b in zip(onsets, onsets[1:])]
-errors = [abs(g - beat) * 1000 for g in gaps]
-print(f"{len(onsets)} clicks over {len(samples) / RATE:.1f} s; gaps {min(gaps) * 1000:.3f} to "
-      f"{max(gaps) * 1000:.3f} ms; largest error {max(errors):.3f} ms")
-# The accent: the loudest click of each whole bar, and the others.
-accent_at = max(range(beats), key=lambda k: sum(peaks[k::beats]) / len(peaks[k::beats]))
+print(f"{len(onsets)} clicks over {len(samples) / RATE:.1f} s; consecutive onsets {min(gaps) * 1000:.3f} to "
+      f"{max(gaps) * 1000:.3f} ms apart; largest error against the beat grid {max(e[0] for e in errors):.3f} ms")
 accents = peaks[accent_at::beats]
-others = [p for i, p in enumerate(peaks) if (i - accent_at) % beats]
+others = [p for i, p in enumerate(peaks) if not is_accent[i]]
 bars_right = all(peaks[i] > max(peaks[i + 1:i + beats]) for i in range(accent_at, len(peaks) - beats + 1, beats))
 print(f"accent peak {min(accents) / 32768:.3f} to {max(accents) / 32768:.3f}, "
       f"other beats {min(others) / 32768:.3f} to {max(others) / 32768:.3f} (full scale 1)")
-for i, e in enumerate(errors):
-    if e > 1.0:
-        print(f"  gap {gaps[i] * 1000:.3f} ms after the click at {onsets[i] / RATE:.3f} s")
-ok = max(errors) <= 1.0 and bars_right and len(onsets) >= 4
+for error, i, n in errors:
+    if error > 1.0 or n != (beats if is_accent[i] else 1):
+        print(f"  click at {onsets[i] / RATE:.3f} s: {n} beats after the last of its kind, {error:.3f} ms off")
+ok = all(e[0] <= 1.0 and e[2] == (beats if is_accent[e[1]] else 1) for e in errors) and bars_right and len(onsets) >= 8
 print("ok" if ok else "FAILED")
 sys.exit(0 if ok else 1)

@@ -69,13 +69,16 @@ pids+=($recorder)
 # The window kept busy: the background menu from the keyboard, up to the
 # metronome's submenu, its window opened; then the main window moved about.
 sleep $((seconds / 6))
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window" || true
-xdotool key --window "$window" Menu
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+# A right click on the window's background, near its top left corner.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 4)) $((Y + 4)) click 3
 sleep 0.5
-xdotool key Up Up Up Up Up Up Up Right Down Down Return
+xdotool key Up Up Up Up Up Up Up Right Up Return
 sleep 1
 dialog=$(xdotool search --name '^Metronome$' 2>/dev/null | head -1 || true)
 echo "metronome window open: ${dialog:+yes}${dialog:-no}"
+[ -z "${SCREENSHOT:-}" ] || convert x:root "$SCREENSHOT" || true
 end=$((SECONDS + seconds / 3))
 x=0
 while [ $SECONDS -lt $end ]; do
