@@ -50,6 +50,14 @@ zembrak::FluidSynthEngine::Config synthesiserConfig()
                 config.awake = {afterNote, whileActive};
         }
     }
+    // ZEMBRAK_PULSE_BUFFER_FRAMES: the PulseAudio output's buffer (512), so
+    // that what the sound server's lateness costs can be told apart from the
+    // program's own timing in a measurement.
+    if (const char* frames = std::getenv("ZEMBRAK_PULSE_BUFFER_FRAMES")) {
+        const long value = std::strtol(frames, nullptr, 10);
+        if (value >= config.pulseRequestFrames && value <= 48000)
+            config.pulseBufferFrames = static_cast<int>(value);
+    }
     return config;
 }
 

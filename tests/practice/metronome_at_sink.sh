@@ -7,6 +7,9 @@
 # through the keyboard, the main window moved about) and, with --busy, while
 # both cores run flat out.
 #   tests/practice/metronome_at_sink.sh [SECONDS] [--busy]   (from a build in build/)
+# The sound server's underruns (its stream ran dry: the program's audio came
+# late to it) are counted from its log: each shifts every click after it.
+# ZEMBRAK_PULSE_BUFFER_FRAMES (512 unless set) sizes the program's buffer.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
@@ -91,5 +94,6 @@ kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 
 cat "$work/threads.txt"
+echo "underruns the server saw: $(grep -c "Implicit underrun" "$work/pulse.log" || true)"
 grep -i "realtime\|priority" "$work/pulse.log" | head -3 || true
 python3 tests/practice/click_onsets.py "$work/sink.raw" 0.5 4 || { cp "$work/sink.raw" /tmp/metronome-failed.raw; cp "$work/pulse.log" /tmp/metronome-pulse.log; tail -5 "$work/zembrak.log"; exit 1; }
