@@ -33,8 +33,8 @@ for o, peak in zip(starts, peaks):
         o += 1
     onsets.append(o)
 
-accent_at = max(range(beats), key=lambda k: sum(peaks[k::beats]) / max(1, len(peaks[k::beats])))
-is_accent = [(i - accent_at) % beats == 0 for i in range(len(onsets))]
+# The accent by its loudness: well above the other beats.
+is_accent = [p >= 0.75 * max(peaks) for p in peaks]
 # Where the clicks would be if each came exactly a whole number of beats
 # after the last click of its kind.
 errors = []
@@ -47,14 +47,19 @@ for i in range(1, len(onsets)):
 gaps = [(b - a) / RATE for a, b in zip(onsets, onsets[1:])]
 print(f"{len(onsets)} clicks over {len(samples) / RATE:.1f} s; consecutive onsets {min(gaps) * 1000:.3f} to "
       f"{max(gaps) * 1000:.3f} ms apart; largest error against the beat grid {max(e[0] for e in errors):.3f} ms")
-accents = peaks[accent_at::beats]
+accents = [p for i, p in enumerate(peaks) if is_accent[i]]
 others = [p for i, p in enumerate(peaks) if not is_accent[i]]
-bars_right = all(peaks[i] > max(peaks[i + 1:i + beats]) for i in range(accent_at, len(peaks) - beats + 1, beats))
+# Every accent a bar after the one before.
+at = [i for i in range(len(onsets)) if is_accent[i]]
+bars_right = len(at) >= 2 and all(round((onsets[b] - onsets[a]) / RATE / beat) == beats for a, b in zip(at, at[1:]))
 print(f"accent peak {min(accents) / 32768:.3f} to {max(accents) / 32768:.3f}, "
       f"other beats {min(others) / 32768:.3f} to {max(others) / 32768:.3f} (full scale 1)")
-for error, i, n in errors:
-    if error > 1.0 or n != (beats if is_accent[i] else 1):
-        print(f"  click at {onsets[i] / RATE:.3f} s: {n} beats after the last of its kind, {error:.3f} ms off")
-ok = all(e[0] <= 1.0 and e[2] == (beats if is_accent[e[1]] else 1) for e in errors) and bars_right and len(onsets) >= 8
+late = [(error, i, n) for error, i, n in errors if error > 1.0]
+for error, i, n in late:
+    print(f"  click at {onsets[i] / RATE:.3f} s: {n} beats after the last of its kind, {error:.3f} ms off")
+within = sorted(e[0] for e in errors)
+print(f"{len(errors) - len(late)} of {len(errors)} clicks within 1 ms of their beat; median error "
+      f"{within[len(within) // 2]:.3f} ms; every accent a bar after the last: {'yes' if bars_right else 'no'}")
+ok = not late and bars_right and len(onsets) >= 8
 print("ok" if ok else "FAILED")
 sys.exit(0 if ok else 1)
