@@ -10,6 +10,8 @@
 # The sound server's underruns (its stream ran dry: the program's audio came
 # late to it) are counted from its log: each shifts every click after it.
 # ZEMBRAK_PULSE_BUFFER_FRAMES (512 unless set) sizes the program's buffer.
+# SCREENSHOT=FILE.png keeps a picture of the screen with the metronome's
+# window open.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=${1:-60}
@@ -26,7 +28,11 @@ trap cleanup EXIT
 
 # A PulseAudio server of our own, its null sink at 48 kHz.
 mkdir -p "$work/home" "$work/run" "$work/config/Zembrak" "$work/data"
-env HOME="$work/home" XDG_RUNTIME_DIR="$work/home" pulseaudio -n --daemonize=no --exit-idle-time=-1 --realtime=yes --high-priority=yes --log-level=debug \
+# SERVER_REALTIME=1 runs all of the server at real-time priority (as a
+# PipeWire graph runs), to tell its own lateness apart from the program's.
+realtime=()
+[ -z "${SERVER_REALTIME:-}" ] || realtime=(chrt -f 20)
+env HOME="$work/home" XDG_RUNTIME_DIR="$work/home" "${realtime[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --realtime=yes --high-priority=yes --log-level=debug \
     --use-pid-file=no --disable-shm=yes --log-target=stderr \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" \
     -L "module-null-sink rate=48000 sink_name=metronome_sink" 2>"$work/pulse.log" &
