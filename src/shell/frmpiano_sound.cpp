@@ -113,6 +113,8 @@ bool FrmPiano::useSoundFont(const std::string& path)
         m_port.CloseMidiOut();
         openPortWithInstrument();
     }
+    // The metronome's woodblocks come from the SoundFont playing.
+    routeMetronome();
     return true;
 }
 
