@@ -32,6 +32,8 @@ public:
     // send: where Messages go (the output device in use); from the thread.
     explicit Metronome(TimerClicks::Send send = {});
     void setSender(TimerClicks::Send send) { m_timer.setSend(std::move(send)); }
+    // A click sounding on the device in use let go now, before it closes.
+    void letGoOfClick() { m_timer.letGo(); }
     ~Metronome();
     Metronome(const Metronome&) = delete;
     Metronome& operator=(const Metronome&) = delete;

@@ -54,7 +54,21 @@ void TimerClicks::setSend(Send send)
     // The thread sends under the lock: once this returns, the old one is
     // not called again.
     const std::lock_guard lock(m_mutex);
+    letGoLocked();
     m_send = std::move(send);
+}
+
+void TimerClicks::letGo()
+{
+    const std::lock_guard lock(m_mutex);
+    letGoLocked();
+}
+
+void TimerClicks::letGoLocked()
+{
+    if (m_noteOff && m_send)
+        m_send(drumMessage(0x80, m_noteOff->second, 0));
+    m_noteOff.reset();
 }
 
 void TimerClicks::run()
@@ -65,7 +79,7 @@ void TimerClicks::run()
     std::uint64_t epoch = 0;
     int velocityAccent = 0;
     int velocityBeat = 0;
-    std::optional<std::pair<std::int64_t, int>> noteOff;  // when, which note
+    auto& noteOff = m_noteOff;
     auto send = [this](std::uint32_t message) {
         if (m_send)
             m_send(message);

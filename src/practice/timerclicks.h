@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace zembrak {
 
@@ -29,11 +31,16 @@ public:
 
     // The settings word (packMetronome()).
     void control(std::uint64_t word);
-    // Where the messages go from now on; empty: nowhere.
+    // Where the messages go from now on; empty: nowhere. A click still
+    // sounding is let go through the old one first, so that no device is
+    // left holding it.
     void setSend(Send send);
+    // The click sounding let go now, before the output it went to closes.
+    void letGo();
 
 private:
     void run();
+    void letGoLocked();
 
     BeatBoard& m_board;
     Send m_send;
@@ -42,6 +49,8 @@ private:
     std::condition_variable m_changed;
     std::uint64_t m_word = 0;
     bool m_stopping = false;
+    // The click sounding: when its note-off is due, and which note.
+    std::optional<std::pair<std::int64_t, int>> m_noteOff;
     std::thread m_thread;
 };
 

@@ -1,6 +1,8 @@
 // Load sequence and close handler of the main window.
 #include "shell/frmpiano.h"
 
+#include "practice/metronome.h"
+
 #include "shell/backgroundtask.h"
 #include "shell/picturebox.h"
 #include "shell/savefolders.h"
@@ -117,6 +119,7 @@ void FrmPiano::Form_Unload()
     } catch (...) {
     }
     try {
+        metronome().letGoOfClick();  // on the device that sounds it
         m_port.CloseMidiOut();
     } catch (...) {
     }

@@ -71,5 +71,48 @@ TEST(TimerClicks, DrumNotesOnTheBeatFromItsOwnThread)
     EXPECT_FALSE(board.grid()) << "off: no beat";
 }
 
+// A click's note-off is due a moment after its note-on; the output changing
+// in that moment (another device chosen, the port closed as the window
+// closes) must not leave the old device holding the note.
+TEST(TimerClicks, ANoteSoundingWhenTheOutputChangesIsLetGoThere)
+{
+    for (const bool newSender : {true, false}) {
+        SCOPED_TRACE(newSender ? "sender replaced" : "let go before the port closes");
+        std::mutex mutex;
+        std::vector<std::uint32_t> first;
+        std::vector<std::uint32_t> second;
+        BeatBoard board;
+        TimerClicks clicks(board, [&](std::uint32_t message) {
+            const std::lock_guard lock(mutex);
+            first.push_back(message);
+        }, [] { return std::int64_t{0}; });  // a clock standing still: the note-off stays due
+        MetronomeSettings s;
+        s.on = true;
+        clicks.control(packMetronome(s, 0));
+        for (int i = 0; i < 2000; ++i) {
+            {
+                const std::lock_guard lock(mutex);
+                if (!first.empty())
+                    break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (newSender) {
+            clicks.setSend([&](std::uint32_t message) {
+                const std::lock_guard lock(mutex);
+                second.push_back(message);
+            });
+        } else {
+            clicks.letGo();
+        }
+        const std::lock_guard lock(mutex);
+        ASSERT_EQ(first.size(), 2u) << "the first click, let go at once";
+        EXPECT_EQ(first[0] & 0xF0, 0x90u);
+        EXPECT_EQ(first[1], (0x80u | kDrumChannel) | (first[0] & 0xFF00));
+        for (const std::uint32_t message : second)
+            EXPECT_NE(message & 0xF0, 0x80u) << "no note-off for a note the new output never had";
+    }
+}
+
 } // namespace
 } // namespace zembrak
