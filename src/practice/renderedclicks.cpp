@@ -64,6 +64,13 @@ void RenderedClicks::mixInto(float* out, int frames, double sampleRate) noexcept
         return;
     const std::int64_t nowUs = monotonicUs();
     applyControl();
+    if (sampleRate != m_rate) {
+        // The scheduler counts the beats to come at the new rate: so must
+        // the frame count, or a long run would lose (or rush) its clicks
+        // for as long as the difference comes to.
+        m_position = static_cast<std::int64_t>(std::llround(static_cast<double>(m_position) * sampleRate / m_rate));
+        m_rate = sampleRate;
+    }
     m_scheduler.setRate(sampleRate);
     const ClickSamples* samples = m_samples.load(std::memory_order_acquire);
     const std::int64_t latencyUs = m_latencyUs.load(std::memory_order_relaxed);

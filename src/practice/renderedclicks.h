@@ -28,7 +28,7 @@ public:
     void useSamples(const ClickSamples* samples) { m_samples.store(samples, std::memory_order_release); }
     // How long after it is rendered a frame is heard, for the beats told.
     void setLatencyUs(std::int64_t us) { m_latencyUs.store(us, std::memory_order_relaxed); }
-    // Frames mixed into so far.
+    // Frames mixed into so far, counted at the output's rate now.
     std::int64_t position() const { return m_positionSeen.load(std::memory_order_relaxed); }
 
     void mixInto(float* interleavedStereo, int frames, double sampleRate) noexcept override;
@@ -51,7 +51,8 @@ private:
 
     // The render's own.
     BeatScheduler m_scheduler;
-    std::int64_t m_position = 0;
+    std::int64_t m_position = 0;  // at m_rate
+    double m_rate = 48000;        // the scheduler's to start with
     std::uint64_t m_applied = 0;
     std::uint32_t m_barRequests = 0;
     float m_gain = 0;

@@ -36,7 +36,8 @@ MetronomeSettings running(int bpm, int beats, int loudness = 100)
 
 // Renders `frames` of silence in buffers of the sizes given in turn, as an
 // output would: the left channel of all of it.
-std::vector<float> render(RenderedClicks& clicks, std::int64_t frames, const std::vector<int>& sizes)
+std::vector<float> render(RenderedClicks& clicks, std::int64_t frames, const std::vector<int>& sizes,
+                          double rate = 48000)
 {
     std::vector<float> left;
     std::vector<float> buffer;
@@ -44,7 +45,7 @@ std::vector<float> render(RenderedClicks& clicks, std::int64_t frames, const std
     while (static_cast<std::int64_t>(left.size()) < frames) {
         const int size = sizes[next++ % sizes.size()];
         buffer.assign(static_cast<std::size_t>(size) * 2, 0.0f);
-        clicks.mixInto(buffer.data(), size, 48000);
+        clicks.mixInto(buffer.data(), size, rate);
         for (int i = 0; i < size; ++i)
             left.push_back(buffer[2 * static_cast<std::size_t>(i)]);
     }
@@ -118,6 +119,30 @@ TEST(RenderedClicks, ChangesComeFromAnyThreadAndTakeEffectAtTheNextBeat)
     // The tail of the bar line's click may ring into the first buffer only.
     EXPECT_TRUE(std::all_of(silent.begin() + 480, silent.end(), [](float s) { return s == 0; }));
     EXPECT_FALSE(board.grid());
+}
+
+// The output's rate changes under a running metronome (the server comes
+// back at another rate, the graph is switched): the clicks go on at the
+// tempo, the next one a beat after the last, however long it has run.
+TEST(RenderedClicks, RateChangedAfterLongRunningKeepsTheBeat)
+{
+    for (const auto& [before, after] : {std::pair{44100.0, 48000.0}, std::pair{48000.0, 44100.0}}) {
+        SCOPED_TRACE(std::to_string(before) + " to " + std::to_string(after));
+        BeatBoard board;
+        RenderedClicks clicks(board);
+        const ClickSamples samples = testClicks();
+        clicks.useSamples(&samples);
+        clicks.control(packMetronome(running(120, 4), 0));
+        // A minute and a tenth of a second, in buffers of 10 ms.
+        const auto tenth = static_cast<std::int64_t>(before / 10);
+        render(clicks, tenth * 601, {static_cast<int>(tenth / 10)}, before);
+        const auto found = onsets(render(clicks, static_cast<std::int64_t>(after * 2), {64}, after));
+        ASSERT_GE(found.size(), 3u) << "clicks in the two seconds after the change";
+        const auto beat = static_cast<std::int64_t>(after / 2);
+        // The next beat was due 0.4 s on.
+        EXPECT_NEAR(static_cast<double>(found[0].first), static_cast<double>(beat * 4 / 5), 64);
+        EXPECT_EQ(found[1].first - found[0].first, beat);
+    }
 }
 
 TEST(RenderedClicks, GridIsReadWhileTheRenderTellsIt)
