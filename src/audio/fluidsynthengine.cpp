@@ -408,6 +408,7 @@ void FluidSynthEngine::connectPipeWire()
     settings.answerSeconds = m_config.serverWaitSeconds;
     settings.stallSeconds = m_config.outputStallSeconds;
     settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
+    settings.mixIn = m_config.mixIn;
     m_pipewireReason.clear();
     m_pipewire = PipeWireOutput::connect(settings, m_pipewireReason);
 }
@@ -429,7 +430,7 @@ bool FluidSynthEngine::openAudioDriver()
             // synthesiser was made before a daemon answered.
             if (m_pipewire && m_pipewire->start(m_synth, sampleRate, reason)) {
                 m_pipewireStarted = true;
-                m_pipewire->keepRendering(m_keepRendering);
+                m_pipewire->keepRendering(m_keepRendering || m_keepRenderingForMixIn);
                 m_driverName = name;
                 startWakes();  // before the attention thread, which reads it
                 startAttention();
@@ -447,12 +448,13 @@ bool FluidSynthEngine::openAudioDriver()
             settings.restAfterSeconds = m_config.restAfterSeconds;
             settings.connectSeconds = m_config.serverWaitSeconds;
             settings.stallSeconds = m_config.outputStallSeconds;
+            settings.mixIn = m_config.mixIn;
             settings.onConnectionChange = [this](bool connected) { outputConnectionChanged(connected); };
             fluid_settings_getint(m_settings, "audio.realtime-prio", &settings.realtimePriority);
             std::string reason;
             m_pulse = PulseOutput::open(m_synth, settings, reason);
             if (m_pulse) {
-                m_pulse->keepRendering(m_keepRendering);
+                m_pulse->keepRendering(m_keepRendering || m_keepRenderingForMixIn);
                 m_driverName = name;
                 startWakes();  // before the attention thread, which reads it
                 startAttention();
@@ -610,15 +612,28 @@ void FluidSynthEngine::startWakes()
 
 void FluidSynthEngine::keepRendering(bool on)
 {
+    holdRendering(on, m_keepRenderingForMixIn);
+}
+
+void FluidSynthEngine::keepRenderingForMixIn(bool on)
+{
+    holdRendering(m_keepRendering, on);
+}
+
+void FluidSynthEngine::holdRendering(bool forSong, bool forMixIn)
+{
+    const bool was = m_keepRendering || m_keepRenderingForMixIn;
+    const bool on = forSong || forMixIn;
     {
         const std::lock_guard lock(m_attentionMutex);
-        if (!on && m_keepRendering)
-            m_policy.notePlayed();  // the song's last note was just now
+        if (!on && was)
+            m_policy.notePlayed();  // the song's last note, or the last click, was just now
         m_policy.holdAwake(on);
         ++m_attentionChanges;
     }
     m_attentionSignal.release();
-    m_keepRendering = on;
+    m_keepRendering = forSong;
+    m_keepRenderingForMixIn = forMixIn;
     if (m_pipewireStarted)
         m_pipewire->keepRendering(on);
     if (m_pulse)

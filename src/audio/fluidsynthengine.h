@@ -2,6 +2,7 @@
 // SoundFont, and the choice of audio output it plays through.
 #pragma once
 
+#include "audio/audiomixin.h"
 #include "audio/awakepolicy.h"
 #include "audio/pipewireoutput.h"
 #include "audio/pulseoutput.h"
@@ -43,6 +44,9 @@ public:
         std::vector<std::string> audioDrivers{"pipewire", "pulseaudio", "alsa", "jack", "sdl2"};
         // No audio driver at all: the caller pulls the audio with render().
         bool renderOnly = false;
+        // Added to every buffer the PipeWire and PulseAudio outputs hand
+        // over (the metronome's clicks); it must outlive the engine.
+        AudioMixIn* mixIn = nullptr;
 
         // 48 kHz is what most devices and PipeWire run at, so nothing is
         // resampled. Where a PipeWire daemon answers, its graph's rate is
@@ -155,6 +159,12 @@ public:
     // While on, the synthesiser's audio is rendered even in silence, as a
     // MIDI file player on the synthesiser's own clock needs.
     void keepRendering(bool on);
+    // The same for the mix-in: while on, it is given every buffer, even in
+    // silence (a metronome ticks through the pauses).
+    void keepRenderingForMixIn(bool on);
+    // Whether the output in use gives the mix-in its buffers (PipeWire,
+    // PulseAudio); FluidSynth's own drivers do not.
+    bool outputMixesIn() const { return m_config.mixIn && (m_pipewireStarted || m_pulse); }
     // The PipeWire or PulseAudio output rests: silent and not rendering until
     // the next message. Always false on the other outputs.
     bool outputResting() const
@@ -246,6 +256,7 @@ private:
     void notePlayed();
     void announceMessage();
     void startWakes();
+    void holdRendering(bool forSong, bool forMixIn);
 
     // Held in a wake for allNotesOff(); a status no message of MIDI has.
     static constexpr std::uint8_t kHeldAllNotesOff = 0xFD;
@@ -267,6 +278,7 @@ private:
     std::string m_driverName;
     bool m_sdlAudioStarted = false;
     bool m_keepRendering = false;
+    bool m_keepRenderingForMixIn = false;
     std::string m_error;
     std::vector<std::string> m_errorDetails;
 

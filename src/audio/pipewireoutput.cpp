@@ -665,6 +665,8 @@ void PipeWireOutput::process()
         m_silentFrames = peak < kSilence ? m_silentFrames + frames : 0;
         m_framesSynthesised.fetch_add(frames, std::memory_order_relaxed);
     }
+    if (m_settings.mixIn && !resting)
+        m_settings.mixIn->mixInto(samples, static_cast<int>(frames), sampleRate);
     data.chunk->offset = 0;
     data.chunk->stride = static_cast<std::int32_t>(kFrameBytes);
     data.chunk->size = frames * kFrameBytes;

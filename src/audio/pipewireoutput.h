@@ -2,6 +2,7 @@
 // PipeWire's stream API (PipeWireOutput).
 #pragma once
 
+#include "audio/audiomixin.h"
 #include "audio/pacedcycles.h"
 #include "audio/reconnectbackoff.h"
 
@@ -91,6 +92,9 @@ public:
         // never.
         double stallSeconds = 4;
         std::string name = "Zembrak";
+        // Given every buffer handed to the graph after the synthesiser's
+        // sound (or the silence written without it); null: none.
+        AudioMixIn* mixIn = nullptr;
         // Called in the loop thread when the connection is lost (false) or
         // is back after a loss (true): back once the graph runs the stream
         // again, before the synthesiser is rendered into it. It must not

@@ -522,6 +522,8 @@ void PulseOutput::render(size_t bytes)
             m_silentFrames = peak < kSilence ? m_silentFrames + frames : 0;
             m_framesSynthesised.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);
         }
+        if (m_settings.mixIn)
+            m_settings.mixIn->mixInto(samples, frames, m_settings.sampleRate);
         if (pa_stream_write(stream, data, static_cast<size_t>(frames) * kFrameBytes, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             break;
         m_framesWritten.fetch_add(static_cast<std::uint64_t>(frames), std::memory_order_relaxed);

@@ -2,6 +2,7 @@
 // PulseAudio service), rendering as the server asks (PulseOutput).
 #pragma once
 
+#include "audio/audiomixin.h"
 #include "audio/pacedcycles.h"
 #include "audio/reconnectbackoff.h"
 
@@ -65,6 +66,9 @@ public:
     struct Settings {
         double sampleRate = 48000;
         int requestFrames = 128;  // rendered per request from the server
+        // Given every buffer written after the synthesiser's sound (or the
+        // silence written without it); null: none.
+        AudioMixIn* mixIn = nullptr;
         int bufferFrames = 512;   // asked-for latency of the whole path
         // Real-time priority asked for the rendering thread (SCHED_FIFO); it
         // is granted where the user may have it, and 0 asks for none.

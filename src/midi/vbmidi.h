@@ -53,6 +53,9 @@ public:
     // would. playedUs: when its source played it (monotonicUs()), or -1
     // for now.
     void passOn(std::uint32_t message, std::int64_t playedUs = -1);
+    // The handle as the last open left it, for another thread that sends
+    // straight to the output (past whatever listens to the port).
+    MidiHandle handleForOtherThreads() const { return m_handleForInput.load(); }
 
 private:
     void send(std::int32_t message);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
 
 namespace zembrak {
 
@@ -61,15 +62,32 @@ std::uint32_t ticksForMs(std::int64_t ms)
 }
 
 std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messages, std::int64_t endMs,
-                                          PerformanceLayout layout)
+                                          PerformanceLayout layout, const std::optional<PerformanceGrid>& grid)
 {
-    const std::uint32_t endTick = ticksForMs(endMs);
+    const int division = grid ? grid->division() : kPerformanceDivision;
+    auto tickOf = [&](std::int64_t ms) -> std::uint32_t {
+        if (!grid)
+            return ticksForMs(ms);
+        if (ms < 0)
+            throw std::invalid_argument("time before the start of the performance");
+        const double ticks = std::round((static_cast<double>(ms) - grid->barLineMs) * 1000.0 * division /
+                                        grid->microsecondsPerBeat());
+        if (ticks > static_cast<double>(0xFFFFFFFFu))
+            throw PerformanceTooLong("The performance is too long for a MIDI file.");
+        return static_cast<std::uint32_t>(ticks);
+    };
+    const std::uint32_t endTick = tickOf(endMs);
     const bool oneTrack = layout == PerformanceLayout::OneTrack;
     // Format 0 writes into the first track, after the tempo; format 1 into
     // the track of each message's channel.
     std::array<SmfTrack, 16> tracks;
     SmfTrack conductor;
-    conductor.tempo(0, kPerformanceTempo);
+    if (grid) {
+        conductor.tempo(0, grid->microsecondsPerBeat());
+        conductor.timeSignature(0, grid->beatsPerBar, 2);
+    } else {
+        conductor.tempo(0, kPerformanceTempo);
+    }
     if (oneTrack)
         tracks[0] = conductor;
     auto trackOf = [&](int channel) -> SmfTrack& { return tracks[oneTrack ? 0 : static_cast<std::size_t>(channel)]; };
@@ -92,7 +110,7 @@ std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messa
         if (timed.ms < previousMs || timed.ms > endMs)
             throw std::invalid_argument("messages out of time order");
         previousMs = timed.ms;
-        const std::uint32_t tick = ticksForMs(timed.ms);
+        const std::uint32_t tick = tickOf(timed.ms);
         const int channel = m.status & 0x0F;
         const int kind = m.status & 0xF0;
         SmfTrack& track = trackOf(channel);
@@ -129,13 +147,13 @@ std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messa
     }
 
     if (oneTrack)
-        return smfFormat0(kPerformanceDivision, tracks[0], endTick);
+        return smfFormat0(division, tracks[0], endTick);
     std::vector<SmfTrack> used{conductor};
     for (SmfTrack& track : tracks) {
         if (!track.empty())
             used.push_back(std::move(track));
     }
-    return smfFormat1(kPerformanceDivision, used, endTick);
+    return smfFormat1(division, used, endTick);
 }
 
 } // namespace zembrak

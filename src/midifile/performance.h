@@ -3,8 +3,10 @@
 #pragma once
 
 #include "midi/shortmessage.h"
+#include "midifile/takegrid.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -39,7 +41,12 @@ std::uint32_t ticksForMs(std::int64_t ms);
 // - notes still sounding at endMs end there, where the tracks end, and
 //   pedals still down there (64, 66, 67) are let up.
 // Anything that is not a channel message with 7-bit data is left out.
+//
+// Played to a beat (grid), the file is at that tempo and time signature
+// instead, its ticks counted from the grid's bar line, so that what was
+// played on a beat is on that beat's tick.
 std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messages, std::int64_t endMs,
-                                          PerformanceLayout layout);
+                                          PerformanceLayout layout,
+                                          const std::optional<PerformanceGrid>& grid = std::nullopt);
 
 } // namespace zembrak

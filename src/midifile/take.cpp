@@ -120,6 +120,26 @@ void Take::setClock(Now now)
     m_nowUs = given ? Now([ms = m_now] { return ms() * 1000; }) : Now(steadyUs);
 }
 
+void Take::setGridSource(GridSource source)
+{
+    const std::lock_guard lock(m_mutex);
+    m_gridSource = std::move(source);
+}
+
+void Take::keepGrid(std::int64_t now)
+{
+    if (!m_gridSource)
+        return;
+    const std::optional<BeatGrid> grid = m_gridSource();
+    if (!grid || m_current->gridEpoch == grid->epoch)
+        return;
+    m_current->gridEpoch = grid->epoch;
+    // Times in the take's journal are from its start; the grid's on the clock.
+    const std::int64_t ms = now - m_current->startMs;
+    for (const std::uint32_t line : gridMessages(*grid, now * 1000))
+        appendLine(ms, line);
+}
+
 void Take::setWallClock(Now now)
 {
     const std::lock_guard lock(m_mutex);
@@ -384,6 +404,7 @@ void Take::keep(std::uint32_t message, std::int64_t agoUs, std::optional<std::in
     for (const TimedMessage& waiting : m_pending)
         appendLine(waiting.ms - m_current->startMs, waiting.message);
     m_pending.clear();
+    keepGrid(now);
     appendLine(now - m_current->startMs, message);
     m_current->lastMs = now;
     follow(message);
@@ -684,7 +705,7 @@ std::vector<std::uint8_t> Take::file(const std::string& id)
     const std::vector<TimedMessage> take = messages(id, endMs);
     if (take.empty())
         return {};
-    return performanceFile(take, endMs, PerformanceLayout::TrackPerChannel);
+    return performanceFile(take, endMs, PerformanceLayout::TrackPerChannel, gridOf(take));
 }
 
 std::vector<std::uint8_t> Take::file()
@@ -693,7 +714,7 @@ std::vector<std::uint8_t> Take::file()
     const std::vector<TimedMessage> take = messages(endMs);
     if (take.empty())
         return {};
-    return performanceFile(take, endMs, PerformanceLayout::TrackPerChannel);
+    return performanceFile(take, endMs, PerformanceLayout::TrackPerChannel, gridOf(take));
 }
 
 // ---- TakeOutput

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "midi/midioutput.h"
+#include "midifile/beatgrid.h"
 #include "midifile/channelstate.h"
 #include "midifile/performance.h"
 #include "midifile/takejournal.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <optional>
 #include <string>
@@ -67,6 +69,11 @@ public:
     Take& operator=(const Take&) = delete;
 
     void setClock(Now now);
+    // The beat being played to now (a metronome running), asked at each
+    // message kept: a take keeps each new grid it sees, and its file is
+    // written on the first. Called under the take's lock; it must not block.
+    using GridSource = std::function<std::optional<BeatGrid>()>;
+    void setGridSource(GridSource source);
     // Milliseconds since 1970 (the system clock by default): when each take
     // began, as shown to the user and kept in its journal.
     void setWallClock(Now now);
@@ -157,6 +164,7 @@ private:
         std::uint64_t bytes = 0;   // the whole journal's
         bool onDisk = false;
         bool ended = false;
+        std::optional<std::uint64_t> gridEpoch;  // of the last grid kept
         // On disk: the lines the writer has not written yet. In memory: the
         // whole journal.
         Text unwritten;
@@ -167,6 +175,7 @@ private:
     void startTake(std::int64_t now);
     void endTake();
     void appendLine(std::int64_t ms, std::uint32_t message);
+    void keepGrid(std::int64_t now);
     void trimMemory();
     bool anyKeyHeld() const;
     bool ringing() const;  // a key held, or a note let go under the sustain pedal
@@ -191,6 +200,7 @@ private:
     Now m_now;
     Now m_nowUs;  // the same clock in microseconds
     Now m_wallNow;
+    GridSource m_gridSource;
     std::string m_folder;
     TakeLimits m_limits;
     ChannelState m_state;

@@ -1,6 +1,9 @@
 // Construction and layout of the main window.
 #include "shell/frmpiano.h"
 
+#include "practice/metronome.h"
+#include "shell/metronomedialog.h"
+
 #include "shell/accessibility.h"
 #include "shell/backgroundtask.h"
 
@@ -95,6 +98,7 @@ FrmPiano::FrmPiano(Services services, Edition edition, std::string tempFolder)
     describeForScreenReaders(*this);
     connectHandlers();
     loadOptions();
+    setUpMetronome();
     qApp->installEventFilter(this);
 }
 
@@ -129,6 +133,7 @@ FrmPiano::~FrmPiano()
     // No input thread may reach the router or the port once they go, and no
     // work off the GUI thread the take.
     unwatchSoundOutput();
+    tearDownMetronome();
     stopMidiInput();
     cancelBackgroundWork();
     waitForBackgroundWork();

@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 #include <QPoint>
 #include <QRectF>
@@ -51,6 +52,9 @@ class EventLabel;
 class FluidSynthEngine;
 class KeyCaps;
 class ImageWidget;
+class Metronome;
+class MetronomeDialog;
+struct MetronomeSettings;
 class Recorder;
 class WindowPlayback;
 struct StepResult;
@@ -72,6 +76,7 @@ struct Services {
     SynthesiserSound* sound = nullptr;     // the built-in synthesiser's SoundFont and room; none: not offered
     FluidSynthEngine* synthesiser = nullptr;  // told when the window is active; none: not told
     OptionsStore* options = nullptr;  // where the player's options are kept; none: defaults, not kept
+    Metronome* metronome = nullptr;   // made with the synthesiser (its outputs' mix-in); none: the window's own
 };
 
 // What the environment held before the zoom was set. Put back once the
@@ -235,6 +240,13 @@ public:
     // The keyboard layout the labels are read from (tests give a table).
     void setKeyCaps(std::unique_ptr<KeyCaps> caps);
 
+    // ---- Metronome (frmpiano_metronome.cpp), in the background menu
+    Metronome& metronome();
+    // Applies these settings and remembers them.
+    void setMetronome(const MetronomeSettings& settings);
+    void showMetronomeDialog();
+    MetronomeDialog* metronomeDialog() const;
+
     // ---- About window (frmpiano_about.cpp)
     void LabelCC_Click();
     void LabelHelp_Click();
@@ -326,6 +338,16 @@ private:
     void useSoundChoice(OfflineRenderOptions& options) const;
     void showAudioFailure(const std::string& why);
     void addOptionActions(QMenu* menu);
+    void addMetronomeActions(QMenu* menu);
+    void setUpMetronome();
+    void tearDownMetronome();
+    // The clicks into the built-in synthesiser's output where it renders
+    // them, else as messages to the device in use.
+    void routeMetronome();
+    void startCountIn();
+    // Whether the recorder leaves this event out: played during the count-in
+    // (or the release of a key pressed then).
+    bool countInSkips(int code, bool press);
     void loadOptions();
     void applyOptions(const PlayOptions& previous);
     void showKeyLabels();
@@ -370,6 +392,13 @@ private:
     QTimer* m_layoutTimer = nullptr;
     bool m_sustainDown = false;
     std::map<int, int> m_recordedAs;  // mouse-held key -> the key written for it
+    std::unique_ptr<Metronome> m_ownMetronome;
+    QPointer<MetronomeDialog> m_metronomeDialog;
+    std::string m_clickSoundFont;  // what the clicks were rendered from, and at what rate
+    double m_clickRate = 0;
+    std::int64_t m_countInUntilUs = 0;
+    bool m_countInOnly = false;  // the metronome runs for the count-in alone
+    std::set<int> m_pressedInCountIn;
     bool m_loaded = false;
     bool m_unloading = false;
     int m_exitStatus = 0;

@@ -1,6 +1,8 @@
 // Output device menu of the main window.
 #include "shell/frmpiano.h"
 
+#include "practice/metronome.h"
+
 #include "shell/eventlabel.h"
 
 #include <QAction>
@@ -75,6 +77,7 @@ void FrmPiano::mnuDevice_Click(int index)
     // on the device that sounds them: an external synthesiser that is closed
     // with a note on keeps playing it, and the key-up would reach the new one.
     m_engine.releaseKeys(m_heldKeys.takeAll());
+    metronome().letGoOfClick();  // the same for a click sounding
     m_port.CloseMidiOut();
     m_port.midiDeviceId = m_deviceMenu.choose(index);
     showDeviceChecks();
@@ -88,6 +91,7 @@ void FrmPiano::openPortWithInstrument()
     const int instrument = m_form1 ? m_form1->selectedIndex() : -1;
     if (instrument >= 0)
         m_port.SetInstrument(0, static_cast<std::int16_t>(instrument));
+    routeMetronome();
 }
 
 } // namespace zembrak

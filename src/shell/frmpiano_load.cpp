@@ -1,6 +1,8 @@
 // Load sequence and close handler of the main window.
 #include "shell/frmpiano.h"
 
+#include "practice/metronome.h"
+
 #include "shell/backgroundtask.h"
 #include "shell/picturebox.h"
 #include "shell/savefolders.h"
@@ -49,6 +51,7 @@ void FrmPiano::Form_Load()
     m_port.OpenMidiOut();
     if (m_unloading)
         return;
+    routeMetronome();
     LoadInstrumentCatalogue();
     if (m_unloading)
         return;
@@ -116,6 +119,7 @@ void FrmPiano::Form_Unload()
     } catch (...) {
     }
     try {
+        metronome().letGoOfClick();  // on the device that sounds it
         m_port.CloseMidiOut();
     } catch (...) {
     }

@@ -103,6 +103,7 @@ QMenu* FrmPiano::backgroundMenu()
     addTakeActions(menu);
     addSoundActions(menu);
     addDeviceActions(menu);
+    addMetronomeActions(menu);
     addOptionActions(menu);
     // The shortcuts' entry lists them in its tool tip.
     menu->setToolTipsVisible(true);

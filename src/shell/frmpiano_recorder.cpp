@@ -36,6 +36,7 @@ void FrmPiano::ImageRec_Click()
     ImagePlay->setEnabled(false);
     ImageMusic->setEnabled(false);
     Timer1->start();
+    startCountIn();
 }
 
 void FrmPiano::Timer1_Timer()
@@ -65,18 +66,24 @@ std::optional<StepResult> runStep(FrmPiano* window, std::shared_ptr<Recorder> re
 
 void FrmPiano::recordPress(int code)
 {
+    if (countInSkips(code, true))
+        return;
     if (const auto failure = runStep(this, m_recorder, [code](Recorder& r) { return r.press(code); }))
         showStepFailure(*failure);
 }
 
 void FrmPiano::recordRelease(int code)
 {
+    if (countInSkips(code, false))
+        return;
     if (const auto failure = runStep(this, m_recorder, [code](Recorder& r) { return r.release(code); }))
         showStepFailure(*failure);
 }
 
 void FrmPiano::recordDrum(int note)
 {
+    if (countInSkips(-note, true))
+        return;
     if (const auto failure = runStep(this, m_recorder, [note](Recorder& r) { return r.drum(note); }))
         showStepFailure(*failure);
 }
@@ -100,6 +107,8 @@ void FrmPiano::stopRecording()
     std::optional<int> reselect;
     if (m_recorder)
         reselect = m_recorder->stop();
+    m_countInUntilUs = 0;
+    m_pressedInCountIn.clear();
     ImageRec->show();
     ImageRec->setEnabled(true);
     ImageRec->setBorderStyle(0);

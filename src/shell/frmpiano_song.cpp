@@ -3,6 +3,8 @@
 // program's own port stays closed.
 #include "shell/frmpiano.h"
 
+#include "practice/metronome.h"
+
 #include "platform/privatefiles.h"
 #include "shell/imagewidget.h"
 #include "song/replynumber.h"
@@ -45,6 +47,7 @@ int FrmPiano::sendSongCommand(const std::string& command, char* buffer)
 
 void FrmPiano::ImageMusic_Click()
 {
+    metronome().letGoOfClick();  // on the device that sounds it
     m_port.CloseMidiOut();
     ImagePlay->setEnabled(false);
     ImageRec->setEnabled(false);

@@ -3,6 +3,8 @@
 // remembered for the next start.
 #include "shell/frmpiano.h"
 
+#include "practice/metronome.h"
+
 #include "audio/offlinerender.h"
 #include "shell/backgroundtask.h"
 #include "shell/imagewidget.h"
@@ -110,9 +112,12 @@ bool FrmPiano::useSoundFont(const std::string& path)
     const bool builtIn = m_port.midiDeviceId == -1 || m_port.midiDeviceId == 0;
     if (builtIn && m_port.lastMidiResult != 0 && ImageMusic->borderStyle() != 1) {
         m_engine.releaseKeys(m_heldKeys.takeAll());
+        metronome().letGoOfClick();  // on the device that sounds it
         m_port.CloseMidiOut();
         openPortWithInstrument();
     }
+    // The metronome's woodblocks come from the SoundFont playing.
+    routeMetronome();
     return true;
 }
 

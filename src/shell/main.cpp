@@ -4,6 +4,7 @@
 #include "midi/systemmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
+#include "practice/metronome.h"
 #include "shell/application.h"
 #include "shell/builtinsequencer.h"
 #include "shell/edition.h"
@@ -48,6 +49,14 @@ zembrak::FluidSynthEngine::Config synthesiserConfig()
             if (afterNote > 0 && whileActive > 0)
                 config.awake = {afterNote, whileActive};
         }
+    }
+    // ZEMBRAK_PULSE_BUFFER_FRAMES: the PulseAudio output's buffer (512), so
+    // that what the sound server's lateness costs can be told apart from the
+    // program's own timing in a measurement.
+    if (const char* frames = std::getenv("ZEMBRAK_PULSE_BUFFER_FRAMES")) {
+        const long value = std::strtol(frames, nullptr, 10);
+        if (value >= config.pulseRequestFrames && value <= 48000)
+            config.pulseBufferFrames = static_cast<int>(value);
     }
     return config;
 }
@@ -98,7 +107,11 @@ int main(int argc, char** argv)
         std::string tempFolder = folders.tempFolder();
         zembrak::SystemClock clock;
         zembrak::QtEventPump pump;
-        zembrak::FluidSynthEngine synthesiser(synthesiserConfig());
+        // Before the synthesiser, whose outputs add its clicks until they stop.
+        zembrak::Metronome metronome;
+        zembrak::FluidSynthEngine::Config config = synthesiserConfig();
+        config.mixIn = &metronome.mixIn();
+        zembrak::FluidSynthEngine synthesiser(config);
         // The SoundFont and room chosen: a SoundFont that cannot be used is
         // said here and by the window once it has loaded, and the system's
         // plays; the start goes on.
@@ -113,7 +126,7 @@ int main(int argc, char** argv)
 
         zembrak::Services services{midi, messages, clock, pump, folders,
                                    [&] { endProcess(window ? window->exitStatus() : 0); }, &sequencer,
-                                   &midiInputs, &synthesiser, &synthesiser, &options};
+                                   &midiInputs, &synthesiser, &synthesiser, &options, &metronome};
         zembrak::FrmPiano mainWindow(services, edition, tempFolder);
         window = &mainWindow;
         mainWindow.soundAtStart = sound;
