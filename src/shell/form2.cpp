@@ -60,7 +60,7 @@ QString Form2::secondSite()
 
 QString Form2::invitation()
 {
-    return QStringLiteral("All about General MIDI, its sounds and its drum map:");
+    return tr("All about General MIDI, its sounds and its drum map:");
 }
 
 Form2::Form2(const Edition& edition, std::function<void()> cymbal, QWidget* parent)

@@ -147,9 +147,9 @@ void FrmPiano::lblDevice_ContextMenu(const QPoint& globalPos)
     if (!mnuMidiSources) {
         mnuMidiSources = new QMenu(this);
         mnuMidiSources->setObjectName(QStringLiteral("mnuMidiSources"));
-        mnuMidiSources->setAccessibleName(QStringLiteral("MIDI input"));
+        mnuMidiSources->setAccessibleName(tr("MIDI input"));
     }
-    mnuMidiSources->setTitle(QStringLiteral("MIDI input"));
+    mnuMidiSources->setTitle(tr("MIDI input"));
     fillMidiSourcesMenu(mnuMidiSources);
     mnuMidiSources->popup(globalPos);
 }
@@ -165,7 +165,7 @@ void FrmPiano::mnuMidiSource_Click(const std::string& id, bool connect)
     std::string error;
     if (!m_services.midiInputs->connect(id, error)) {
         MessageRequest request;
-        request.text = "The MIDI source could not be connected";
+        request.text = tr("The MIDI source could not be connected").toStdString();
         request.informative = error;
         m_services.messages.show(request);
     }
