@@ -1,6 +1,7 @@
 #include "l10n/translations.h"
 
 #include "l10n/uilanguage.h"
+#include "platform/texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,36 @@ std::vector<std::unique_ptr<QTranslator>>& installed()
     return translators;
 }
 
+std::string translatedByApplication(const char* context, const char* english)
+{
+    return QCoreApplication::translate(context, english).toStdString();
+}
+
+QTranslator& toolTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+std::string translatedForTool(const char* context, const char* english)
+{
+    const QString translated = toolTranslator().translate(context, english);
+    return translated.isEmpty() ? std::string(english) : translated.toStdString();
+}
+
+std::string environmentLanguage()
+{
+    std::vector<std::string> available;
+    for (const QString& language : availableLanguages())
+        available.push_back(language.toStdString());
+    return chooseLanguage(
+        [](const char* name) {
+            const char* value = std::getenv(name);
+            return value ? std::string(value) : std::string();
+        },
+        available);
+}
+
 } // namespace
 
 QStringList availableLanguages()
@@ -38,6 +69,8 @@ QStringList availableLanguages()
 bool installTranslations(const QString& language)
 {
     removeTranslations();
+    // The plain modules' texts follow the application's translators.
+    setTextTranslator(translatedByApplication);
     if (language.isEmpty())
         return true;
     auto own = std::make_unique<QTranslator>();
@@ -57,17 +90,15 @@ bool installTranslations(const QString& language)
 
 QString installTranslationsFromEnvironment()
 {
-    std::vector<std::string> available;
-    for (const QString& language : availableLanguages())
-        available.push_back(language.toStdString());
-    const std::string chosen = chooseLanguage(
-        [](const char* name) {
-            const char* value = std::getenv(name);
-            return value ? std::string(value) : std::string();
-        },
-        available);
-    const QString language = QString::fromStdString(chosen);
+    const QString language = QString::fromStdString(environmentLanguage());
     return installTranslations(language) ? language : QString();
+}
+
+void useTranslationsFromEnvironment()
+{
+    const std::string language = environmentLanguage();
+    if (!language.empty() && toolTranslator().load(kPrefix + QString::fromStdString(language), kEmbedded))
+        setTextTranslator(translatedForTool);
 }
 
 void removeTranslations()

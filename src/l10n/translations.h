@@ -19,6 +19,10 @@ bool installTranslations(const QString& language);
 // Returns the language chosen, empty for English.
 QString installTranslationsFromEnvironment();
 
+// For a command-line tool without a QCoreApplication: the texts of the plain
+// modules (platform/texts.h) in the language the environment asks for.
+void useTranslationsFromEnvironment();
+
 // Takes the translators installed here out again (tests switch languages).
 void removeTranslations();
 

@@ -1,6 +1,7 @@
 // AlsaInputClient: the program's ALSA input port, its reading thread, and
 // each event passed on as coming from its sender.
 #include "midi/alsainputclient.h"
+#include "platform/texts.h"
 
 #include "midi/keptuntilexit.h"
 #include "midi/playedtime.h"
@@ -190,7 +191,8 @@ void AlsaInputClient::run()
         for (std::size_t i = 1; i < fds.size(); ++i)
             broken = broken || (fds[i].revents & (POLLERR | POLLNVAL)) != 0;
         if (broken) {
-            std::fprintf(stderr, "Zembrak: the ALSA sequencer stopped answering: MIDI input through it has ended\n");
+            std::fprintf(stderr, "Zembrak: %s\n",
+                         translatedText(ZEMBRAK_TEXT("MidiInput", "the ALSA sequencer stopped answering: MIDI input through it has ended")).c_str());
             m_ended.store(true);
             return;
         }

@@ -1,6 +1,7 @@
 // performanceFile: milliseconds into ticks, notes paired up on each channel,
 // and the one-track or track-per-channel layout.
 #include "midifile/performance.h"
+#include "platform/texts.h"
 
 #include "midifile/smfwriter.h"
 
@@ -56,7 +57,7 @@ std::uint32_t ticksForMs(std::int64_t ms)
     // 960 ticks in 500 ms: ms x 48 / 25, rounded half up.
     const std::int64_t limitMs = (std::int64_t{0xFFFFFFFF} * 25) / 48;
     if (ms > limitMs)
-        throw PerformanceTooLong("The performance is too long for a MIDI file.");
+        throw PerformanceTooLong(translatedText(ZEMBRAK_TEXT("Export", "The performance is too long for a MIDI file.")));
     return static_cast<std::uint32_t>((ms * 48 + 12) / 25);
 }
 

@@ -1,6 +1,7 @@
 // Recording names: ".rec" appended, the path in the recordings folder, and
 // the names refused.
 #include "recorder/recordingname.h"
+#include "platform/texts.h"
 
 namespace zembrak {
 
@@ -25,9 +26,9 @@ std::string recordingPath(const std::string& typedName, const std::string& folde
 std::optional<std::string> recordingNameProblem(const std::string& typedName)
 {
     if (typedName.find('/') != std::string::npos)
-        return std::string("A recording name cannot contain \"/\".");
+        return translatedText(ZEMBRAK_TEXT("Recorder", "A recording name cannot contain \"/\"."));
     if (typedName.find('\0') != std::string::npos)
-        return std::string("A recording name cannot contain a NUL character.");
+        return translatedText(ZEMBRAK_TEXT("Recorder", "A recording name cannot contain a NUL character."));
     return std::nullopt;
 }
 

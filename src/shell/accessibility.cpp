@@ -360,11 +360,10 @@ void name(QWidget* control, const QString& text, QAccessible::Role role)
     setAccessibleRole(control, role);
 }
 
-} // namespace
-
-QString spokenNoteName(int note)
+// Spoken note names: "C sharp" in English, as each language names it. The
+// English ones also read the key labels, which spell notes in English.
+QString noteName(int note, bool translated)
 {
-    // Spoken note names: "C sharp" in English, as each language names it.
     static constexpr std::array<const char*, 12> names{
         QT_TRANSLATE_NOOP("Notes", "C"),       QT_TRANSLATE_NOOP("Notes", "C sharp"), QT_TRANSLATE_NOOP("Notes", "D"),
         QT_TRANSLATE_NOOP("Notes", "D sharp"), QT_TRANSLATE_NOOP("Notes", "E"),       QT_TRANSLATE_NOOP("Notes", "F"),
@@ -373,13 +372,21 @@ QString spokenNoteName(int note)
     if (note < 0 || note > 127)
         return {};
     const int octave = note / 12 - 1;
-    const QString name = QCoreApplication::translate("Notes", names[static_cast<std::size_t>(note % 12)]);
+    const char* english = names[static_cast<std::size_t>(note % 12)];
+    const QString name = translated ? QCoreApplication::translate("Notes", english) : QString::fromLatin1(english);
     // "C3" as one word reads well; after "sharp", and before "minus 1",
     // the number stands apart.
     if (octave < 0)
         //: The octave below octave 0: %1 is a note name ("C sharp minus 1").
-        return QCoreApplication::translate("Notes", "%1 minus 1").arg(name);
+        return translated ? QCoreApplication::translate("Notes", "%1 minus 1").arg(name) : name + QStringLiteral(" minus 1");
     return name + (name.size() > 1 ? QStringLiteral(" ") : QString()) + QString::number(octave);
+}
+
+} // namespace
+
+QString spokenNoteName(int note)
+{
+    return noteName(note, true);
 }
 
 QString pianoKeyName(int note, const QString& shownLabel)
@@ -392,7 +399,8 @@ QString pianoKeyName(int note, const QString& shownLabel)
     spelled.replace(QChar(0x266F), QStringLiteral(" sharp ")).replace(QLatin1Char('#'), QStringLiteral(" sharp "));
     spelled = spelled.simplified();
     auto squeezed = [](QString s) { return s.remove(QLatin1Char(' ')).toLower(); };
-    if (label.isEmpty() || squeezed(spelled) == squeezed(noteName))
+    if (label.isEmpty() || squeezed(spelled) == squeezed(noteName)
+        || squeezed(spelled) == squeezed(zembrak::noteName(note, false)))
         return noteName;
     return noteName + QStringLiteral(", ") + label;
 }

@@ -321,12 +321,15 @@ void FrmPiano::showNothingPlayed()
     const auto megabytes = limits.keepBytes >> 20;
     MessageRequest box;
     box.text = tr("Nothing Played Yet").toStdString();
-    box.informative = m_take.keptOnDisk()
-        ? "What you play on the keys, the pads or a MIDI keyboard is kept on this computer for "
-              + std::to_string(days) + " days (" + std::to_string(megabytes)
-              + " MB at most, oldest first out), also when Zembrak is closed, so that you can save it later."
-        : "What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed ("
-              + std::to_string(megabytes) + " MB at most, oldest first out), so that you can save it.";
+    const QString informative = m_take.keptOnDisk()
+        ? tr("What you play on the keys, the pads or a MIDI keyboard is kept on this computer for %n days (%1 MB "
+             "at most, oldest first out), also when Zembrak is closed, so that you can save it later.",
+             nullptr, static_cast<int>(days))
+              .arg(megabytes)
+        : tr("What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed (%1 MB at "
+             "most, oldest first out), so that you can save it.")
+              .arg(megabytes);
+    box.informative = informative.toStdString();
     m_services.messages.show(box);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QListWidget>
 #include <QMenu>
@@ -52,8 +53,9 @@ void FrmPiano::startMidiInput()
     // A JACK server gone stays in the title until one is back; other news
     // passes.
     m_services.midiInputs->setNotice([this](const std::string& line) {
-        std::fprintf(stderr, "Zembrak: %s\n", line.c_str());
-        QString text = QString::fromStdString(line);
+        // The notices the inputs compare come in English; errors come translated.
+        QString text = QCoreApplication::translate("MidiInput", line.c_str());
+        std::fprintf(stderr, "Zembrak: %s\n", text.toLocal8Bit().constData());
         if (!text.isEmpty())
             text[0] = text[0].toUpper();
         const NewsKind kind = line == SystemMidiInputs::kJackGone ? NewsKind::Lasting

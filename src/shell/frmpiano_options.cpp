@@ -237,9 +237,9 @@ void FrmPiano::addOptionActions(QMenu* menu)
         [this](bool on) { changeOption(&PlayOptions::shortcutsWhilePlaying, on); });
     shortcuts->setCheckable(true);
     shortcuts->setChecked(m_options.shortcutsWhilePlaying);
-    shortcuts->setToolTip(QStringLiteral(
-        "Up and Down: transpose an octave; Left and Right: a semitone (24 at most either way); "
-        "Page Up and Page Down: loudness by 8; Escape: every note off"));
+    //: The keys are named as on the keyboard's keycaps.
+    shortcuts->setToolTip(tr("Up and Down: transpose an octave; Left and Right: a semitone (24 at most either way); "
+                             "Page Up and Page Down: loudness by 8; Escape: every note off"));
 
     QMenu* zoom = menu->addMenu(tr("Zoom (from the next start)"));
     zoom->setAccessibleName(zoom->title());

@@ -58,6 +58,9 @@ zembrak::FluidSynthEngine::Config synthesiserConfig()
 
 int main(int argc, char** argv)
 {
+    // The options are read, and may be complained of, before the application
+    // exists: the plain texts speak the player's language from here on.
+    zembrak::useTranslationsFromEnvironment();
     if (!hasDisplay()) {
         // No window can open, but the message is in the player's language.
         QCoreApplication core(argc, argv);

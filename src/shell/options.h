@@ -1,3 +1,4 @@
+#include "platform/texts.h"
 // A player's options and where they are remembered between runs.
 #pragma once
 
@@ -47,7 +48,7 @@ public:
     bool save(const PlayOptions& options) const;
 
 private:
-    void warn(const char* what) const;
+    void warn(TextPattern sentence) const;
 
     QString m_path;
     mutable bool m_warned = false;  // one warning a run is enough
