@@ -1065,11 +1065,11 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>String Ensemble 1</source>
-        <translation>ストリングス・アンサンブル 1</translation>
+        <translation>弦楽アンサンブル 1</translation>
     </message>
     <message>
         <source>String Ensemble 2</source>
-        <translation>ストリングス・アンサンブル 2</translation>
+        <translation>弦楽アンサンブル 2</translation>
     </message>
     <message>
         <source>Synth Strings 1</source>

@@ -983,7 +983,7 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>Electric clean Guitar</source>
-        <translation>Электрогитара (чистый звук)</translation>
+        <translation>Электрогитара (чистая)</translation>
     </message>
     <message>
         <source>Electric Guitar muted</source>

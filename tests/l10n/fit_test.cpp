@@ -3,6 +3,7 @@
 // instrument label with each instrument's name and the instrument list, and
 // the about window, which widens for a longer line.
 #include "l10n/translations.h"
+#include "shell/eventlabel.h"
 #include "shell/form1.h"
 #include "shell/form2.h"
 #include "platform/texts.h"
@@ -13,6 +14,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace zembrak;
@@ -33,13 +35,29 @@ int neededWidth(const QWidget* control, const QString& text)
     return widest;
 }
 
-// "Label1 (de): needs 120 px, has 100": every shown text of a window's
-// labels and buttons that is wider than the control's inside.
-QStringList clipped(QWidget& window)
+// The texts of a window's labels and buttons, in the order findChildren gives.
+QStringList shownTexts(QWidget& window)
+{
+    QStringList texts;
+    for (QLabel* label : window.findChildren<QLabel*>())
+        texts << label->text();
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        texts << button->text();
+    return texts;
+}
+
+// "Label1 "Text": needs 120 px, has 100": every shown text of a window's
+// labels and buttons that is translated (differs from the English window's,
+// whose few deliberately cut captions are the design's) and is wider than
+// the control's inside.
+QStringList clipped(QWidget& window, const QStringList& english)
 {
     QStringList found;
+    int index = -1;
     const auto check = [&](QWidget* control, const QString& text, int available) {
-        if (!control->isVisibleTo(&window) || text.trimmed().isEmpty())
+        ++index;
+        if (!control->isVisibleTo(&window) || text.trimmed().isEmpty()
+            || (index < english.size() && english.at(index) == text))
             return;
         const int needed = neededWidth(control, text);
         if (needed > available)
@@ -99,10 +117,17 @@ private slots:
     void mainWindowTextsFit()
     {
         QFETCH(QString, language);
+        QStringList english;
+        {
+            removeTranslations();
+            WindowHarness h;
+            h.load();
+            english = shownTexts(*h.window);
+        }
         QVERIFY(installTranslations(language));
         WindowHarness h;
         h.load();
-        QStringList problems = clipped(*h.window);
+        QStringList problems = clipped(*h.window, english);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         removeTranslations();
     }
@@ -155,7 +180,7 @@ private slots:
         WindowHarness h;
         Form2 about(h.window->edition(), {});
         about.Form_Load();
-        QStringList problems = clipped(about);
+        QStringList problems = clipped(about, {});
         for (QLabel* label : about.findChildren<QLabel*>())
             if (!about.rect().contains(inWindow(about, label)))
                 problems << QStringLiteral("%1 lies outside the window").arg(label->objectName());
@@ -170,7 +195,7 @@ private slots:
         WindowHarness h;
         Form2 about(h.window->edition(), {});
         QCOMPARE(about.size(), QSize(px(h.window->edition().form2ClientWidth), px(h.window->edition().form2ClientHeight)));
-        QVERIFY(clipped(about).isEmpty());
+        QVERIFY(clipped(about, {}).isEmpty());
     }
 
 private:
