@@ -1,9 +1,9 @@
 // The built-in synthesiser: starting FluidSynth and loading the SoundFont,
 // opening the first audio output that works, and playing messages into it.
 #include "audio/fluidsynthengine.h"
-#include "platform/texts.h"
 
 #include "audio/librarylog.h"
+#include "platform/texts.h"
 
 #include <SDL.h>
 

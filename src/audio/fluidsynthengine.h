@@ -3,12 +3,12 @@
 #pragma once
 
 #include "audio/awakepolicy.h"
-#include "platform/texts.h"
 #include "audio/pipewireoutput.h"
 #include "audio/pulseoutput.h"
 #include "audio/synthesisersound.h"
 #include "audio/wakedispatcher.h"
 #include "midi/shortmessage.h"
+#include "platform/texts.h"
 
 #include <fluidsynth.h>
 

@@ -4,6 +4,7 @@
 // until it has died away, all written with libsndfile to a temporary file
 // that takes the target's name once complete.
 #include "audio/offlinerender.h"
+
 #include "platform/texts.h"
 
 #include <sndfile.h>

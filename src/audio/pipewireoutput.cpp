@@ -1,6 +1,7 @@
 // PipeWireOutput: reaching the daemon, the stream and its process callback
 // in PipeWire's real-time thread, resting in silence, and connecting again.
 #include "audio/pipewireoutput.h"
+
 #include "platform/texts.h"
 
 #include <pipewire/pipewire.h>

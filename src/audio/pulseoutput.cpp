@@ -2,6 +2,7 @@
 // rendering each of the server's requests at once, quiet, resting and waking,
 // and connecting again when the server comes back.
 #include "audio/pulseoutput.h"
+
 #include "platform/texts.h"
 
 #include <pulse/context.h>

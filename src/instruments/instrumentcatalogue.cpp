@@ -1,9 +1,9 @@
 // Reading the catalogue: the temporary copy written without following links,
 // read back line by line, checked and deleted.
 #include "instruments/instrumentcatalogue.h"
-#include "platform/texts.h"
 
 #include "platform/privatefiles.h"
+#include "platform/texts.h"
 
 #include <cerrno>
 #include <system_error>

@@ -1,10 +1,10 @@
 // AlsaInputClient: the program's ALSA input port, its reading thread, and
 // each event passed on as coming from its sender.
 #include "midi/alsainputclient.h"
-#include "platform/texts.h"
 
 #include "midi/keptuntilexit.h"
 #include "midi/playedtime.h"
+#include "platform/texts.h"
 
 #include <alsa/asoundlib.h>
 

@@ -1,10 +1,10 @@
 // JackInputClient: the program's JACK input ports, their process callback,
 // and taking a port away while the client runs.
 #include "midi/jackinputclient.h"
-#include "platform/texts.h"
 
 #include "midi/keptuntilexit.h"
 #include "midi/playedtime.h"
+#include "platform/texts.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>

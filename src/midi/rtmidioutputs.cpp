@@ -1,10 +1,10 @@
 // RtMidiOutputs: listing the ALSA and JACK output ports and opening one, by
 // name, as a connection that never throws or prints.
 #include "midi/rtmidioutputs.h"
-#include "platform/texts.h"
 
 #include "audio/librarylog.h"
 #include "midi/rtmidisupport.h"
+#include "platform/texts.h"
 
 #include <utility>
 

@@ -2,13 +2,13 @@
 // systems in one pass each, and the watcher thread that follows sources and
 // connections as they come and go, and a JACK server too.
 #include "midi/systemmidiinputs.h"
-#include "platform/texts.h"
 
 #include "audio/librarylog.h"
 #include "midi/alsainputclient.h"
 #include "midi/jackinputclient.h"
 #include "midi/keptuntilexit.h"
 #include "midi/rtmidisupport.h"
+#include "platform/texts.h"
 
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>

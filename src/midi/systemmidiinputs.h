@@ -3,8 +3,8 @@
 #pragma once
 
 #include "midi/inputsources.h"
-#include "platform/texts.h"
 #include "midi/midiinputports.h"
+#include "platform/texts.h"
 
 #include <atomic>
 #include <functional>

@@ -1,10 +1,10 @@
 // SystemMidiOutput: the device list read once, opening and closing by number,
 // and messages from any thread serialised with them.
 #include "midi/systemmidioutput.h"
-#include "platform/texts.h"
 
 #include "midi/devicemenu.h"
 #include "midi/shortmessage.h"
+#include "platform/texts.h"
 
 #include <string_view>
 

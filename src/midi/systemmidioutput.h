@@ -3,9 +3,9 @@
 #pragma once
 
 #include "audio/fluidsynthengine.h"
-#include "platform/texts.h"
 #include "midi/externalmidiports.h"
 #include "midi/midioutput.h"
+#include "platform/texts.h"
 
 #include <map>
 #include <mutex>

@@ -1,6 +1,7 @@
 // VBMIDI: opening and closing the port, the 16-bit packing steps, and the
 // notes let go before a close.
 #include "midi/vbmidi.h"
+
 #include "platform/texts.h"
 
 #include <bit>

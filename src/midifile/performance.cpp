@@ -1,9 +1,9 @@
 // performanceFile: milliseconds into ticks, notes paired up on each channel,
 // and the one-track or track-per-channel layout.
 #include "midifile/performance.h"
-#include "platform/texts.h"
 
 #include "midifile/smfwriter.h"
+#include "platform/texts.h"
 
 #include <array>
 #include <bitset>

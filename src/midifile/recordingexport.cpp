@@ -1,11 +1,11 @@
 // The export: the real player run over the recording with time counted, not
 // slept, and its messages kept or made into a file; the safe write of that file.
 #include "midifile/recordingexport.h"
-#include "platform/texts.h"
 
 #include "midi/vbmidi.h"
 #include "midifile/fileplayerhost.h"
 #include "midifile/performance.h"
+#include "platform/texts.h"
 #include "play/keyboardengine.h"
 #include "recorder/player.h"
 

@@ -2,9 +2,9 @@
 // a thread of their own, and takes read back (from memory, this run's
 // journals or earlier runs') to be made into files.
 #include "midifile/take.h"
-#include "platform/texts.h"
 
 #include "midi/playedtime.h"
+#include "platform/texts.h"
 
 #include <algorithm>
 #include <cerrno>

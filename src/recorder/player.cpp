@@ -1,8 +1,8 @@
 // Player: passes over the selected file, a record at a time, with waits,
 // pumps, the loop and the stop request; key codes and notes kept in range.
 #include "recorder/player.h"
-#include "platform/texts.h"
 
+#include "platform/texts.h"
 #include "recorder/recordingreader.h"
 #include "recorder/recordnumber.h"
 

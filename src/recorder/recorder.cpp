@@ -1,8 +1,8 @@
 // Recorder: the start sequence (name, overwrite question, creating the file)
 // and the stop that answers which list entry to select again.
 #include "recorder/recorder.h"
-#include "platform/texts.h"
 
+#include "platform/texts.h"
 #include "recorder/recordingname.h"
 
 #include <cerrno>

@@ -1,6 +1,7 @@
 // RecordingFile: creating without following links, appending a record in one
 // write, and cutting a failed write back to the last whole record.
 #include "recorder/recordingfile.h"
+
 #include "platform/texts.h"
 
 #include <cerrno>

@@ -1,6 +1,7 @@
 // Recording names: ".rec" appended, the path in the recordings folder, and
 // the names refused.
 #include "recorder/recordingname.h"
+
 #include "platform/texts.h"
 
 namespace zembrak {

@@ -1,6 +1,7 @@
 // RecordingReader: the checks before a byte is read, the buffered reads, and
 // the split into lines at CR.
 #include "recorder/recordingreader.h"
+
 #include "platform/texts.h"
 
 #include <cerrno>

@@ -1,8 +1,8 @@
 // RecordingWriter: the two clock readings of each step, records written whole
 // once complete, and steps that arrive while another is written.
 #include "recorder/recordingwriter.h"
-#include "platform/texts.h"
 
+#include "platform/texts.h"
 #include "recorder/recordlines.h"
 
 #include <algorithm>

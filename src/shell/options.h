@@ -1,6 +1,7 @@
-#include "platform/texts.h"
 // A player's options and where they are remembered between runs.
 #pragma once
+
+#include "platform/texts.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The player's SoundFont and room, kept with QSettings and put back at start.
 #include "shell/soundsettings.h"
-#include "platform/texts.h"
 
+#include "platform/texts.h"
 #include "shell/options.h"
 
 #include <QFile>
