@@ -3,6 +3,7 @@
 #include "audio/fluidsynthengine.h"
 
 #include "audio/librarylog.h"
+#include "platform/texts.h"
 
 #include <SDL.h>
 
@@ -220,7 +221,7 @@ bool FluidSynthEngine::createSynth()
     if (!m_settings)
         m_settings = new_fluid_settings();
     if (!m_settings) {
-        fail("The built-in synthesiser could not be set up.", mark);
+        fail(translatedText(ZEMBRAK_TEXT("Synthesiser", "The built-in synthesiser could not be set up.")), mark);
         return false;
     }
     // Samples of a preset load when a channel selects it: start-up takes a
@@ -247,7 +248,7 @@ bool FluidSynthEngine::createSynth()
 
     m_synth = new_fluid_synth(m_settings);
     if (!m_synth) {
-        fail("The built-in synthesiser could not be started.", mark);
+        fail(translatedText(ZEMBRAK_TEXT("Synthesiser", "The built-in synthesiser could not be started.")), mark);
         return false;
     }
     applyRoom();
@@ -307,15 +308,15 @@ std::string FluidSynthEngine::checkSoundFont(const std::string& path)
     if (S_ISDIR(info.st_mode))
         return path + ": " + std::strerror(EISDIR);
     if (!S_ISREG(info.st_mode))
-        return path + ": Not a SoundFont (.sf2 or .sf3 file)";
+        return translatedText(ZEMBRAK_TEXT("Synthesiser", "%1: Not a SoundFont (.sf2 or .sf3 file)"), {path});
     if (!readable(path))
-        return path + ": " + (::access(path.c_str(), R_OK) != 0 ? std::strerror(EACCES) : "The file is empty");
+        return path + ": " + (::access(path.c_str(), R_OK) != 0 ? std::strerror(EACCES) : translatedText(ZEMBRAK_TEXT("Files", "The file is empty")));
     // Anything else would go on to FluidSynth's DLS loader, which prints
     // its complaints on the terminal.
     if (!fluid_is_soundfont(path.c_str()))
-        return path + ": Not a SoundFont (.sf2 or .sf3 file)";
+        return translatedText(ZEMBRAK_TEXT("Synthesiser", "%1: Not a SoundFont (.sf2 or .sf3 file)"), {path});
     if (!riffWhole(path))
-        return path + ": Not a SoundFont that can be played (the file is damaged or cut short)";
+        return translatedText(ZEMBRAK_TEXT("Synthesiser", "%1: Not a SoundFont that can be played (the file is damaged or cut short)"), {path});
     return {};
 }
 
@@ -340,7 +341,8 @@ std::string FluidSynthEngine::useSoundFont(const std::string& path)
     const int id = fluid_synth_sfload(m_synth, path.c_str(), 0);
     if (id == FLUID_FAILED) {
         const auto details = libraryErrorsSince(mark);
-        return path + ": Not a SoundFont that can be played" + (details.empty() ? "" : " (" + details.back() + ")");
+        return details.empty() ? translatedText(ZEMBRAK_TEXT("Synthesiser", "%1: Not a SoundFont that can be played"), {path})
+                               : translatedText(ZEMBRAK_TEXT("Synthesiser", "%1: Not a SoundFont that can be played (%2)"), {path, details.back()});
     }
     // Once the old font is out of the list, every channel selects its bank
     // and program again, from the new font alone: the next note sounds with
@@ -386,9 +388,9 @@ bool FluidSynthEngine::loadSoundFont()
         broken.push_back(path);
     }
     if (!broken.empty())
-        fail("SoundFont could not be loaded: " + joined(broken, ", "), mark);
+        fail(translatedText(ZEMBRAK_TEXT("Synthesiser", "SoundFont could not be loaded: %1"), {joined(broken, ", ")}), mark);
     else
-        fail("SoundFont not found or unreadable: " + joined(soundFonts, ", "), mark);
+        fail(translatedText(ZEMBRAK_TEXT("Synthesiser", "SoundFont not found or unreadable: %1"), {joined(soundFonts, ", ")}), mark);
     return false;
 }
 
@@ -480,7 +482,7 @@ bool FluidSynthEngine::openAudioDriver()
             m_sdlAudioStarted = false;
         }
     }
-    fail("No audio output could be opened (tried " + joined(tried, ", ") + ")", mark);
+    fail(translatedText(ZEMBRAK_TEXT("Synthesiser", "No audio output could be opened (tried %1)"), {joined(tried, ", ")}), mark);
     m_errorDetails.insert(m_errorDetails.begin(), reasons.begin(), reasons.end());
     return false;
 }

@@ -9,6 +9,7 @@
 #include "audio/synthesisersound.h"
 #include "audio/wakedispatcher.h"
 #include "midi/shortmessage.h"
+#include "platform/texts.h"
 
 #include <fluidsynth.h>
 
@@ -192,8 +193,8 @@ public:
     // Called (from another thread, and must not block) when there is news;
     // an empty function stops the calls.
     void setNewsListener(std::function<void()> listener);
-    static constexpr const char* kServerLost = "The sound server went away: reconnecting";
-    static constexpr const char* kServerBack = "Sound is back";
+    static constexpr const char* kServerLost = ZEMBRAK_NOOP("Synthesiser", "The sound server went away: reconnecting");
+    static constexpr const char* kServerBack = ZEMBRAK_NOOP("Synthesiser", "Sound is back");
     // Frames the PipeWire or PulseAudio output handed to its server, those
     // the synthesiser rendered, and the underflows the server reported: for
     // measurements. 0 on other outputs.

@@ -5,6 +5,8 @@
 // that takes the target's name once complete.
 #include "audio/offlinerender.h"
 
+#include "platform/texts.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
@@ -59,12 +61,12 @@ public:
     {
         const AudioFileType type = audioFileTypeFor(m_outputPath);
         if (type == AudioFileType::Unknown)
-            return fail("cannot write " + m_outputPath + ": the name must end in .wav or .flac");
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: the name must end in .wav or .flac"), {m_outputPath}));
         if (cancelled())
             return false;
         struct stat target {};
         if (::stat(m_outputPath.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
-            return fail("cannot write " + m_outputPath + ": " + std::strerror(EISDIR));
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: %2"), {m_outputPath, std::strerror(EISDIR)}));
         if (!openTemporary(type))
             return false;
         FluidSynthEngine::Config config;
@@ -194,7 +196,7 @@ public:
     bool fits(std::int64_t frames)
     {
         if (frames > m_maxFrames)
-            return fail("cannot write " + m_outputPath + ": too long for a WAV file (about 4 hours); FLAC can hold it");
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: too long for a WAV file (about 4 hours); FLAC can hold it"), {m_outputPath}));
         return true;
     }
 
@@ -204,7 +206,7 @@ public:
         const int closed = sf_close(m_file);
         m_file = nullptr;
         if (closed != 0) {
-            fail("cannot write " + m_outputPath + ": " + sf_error_number(closed));
+            fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: %2"), {m_outputPath, sf_error_number(closed)}));
             return stopped();
         }
         // libsndfile's close can lose the encoder's last write (a disk that
@@ -215,7 +217,7 @@ public:
         if (check)
             sf_close(check);
         if (!whole) {
-            fail("cannot write " + m_outputPath + ": the file could not be written whole (is the disk full?)");
+            fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: the file could not be written whole (is the disk full?)"), {m_outputPath}));
             return stopped();
         }
         // A file replaced keeps its permissions; a new one gets the user's
@@ -262,7 +264,7 @@ public:
     }
 
 private:
-    bool failErrno() { return fail("cannot write " + m_outputPath + ": " + std::strerror(errno)); }
+    bool failErrno() { return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: %2"), {m_outputPath, std::strerror(errno)})); }
 
     bool cancelled()
     {
@@ -304,7 +306,7 @@ private:
         m_maxFrames = type == AudioFileType::Wav ? kLargestWavFrames : std::numeric_limits<std::int64_t>::max();
         m_file = sf_open_fd(m_fd, SFM_WRITE, &info, SF_FALSE);
         if (!m_file)
-            return fail("cannot write " + m_outputPath + ": " + sf_strerror(nullptr));
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: %2"), {m_outputPath, sf_strerror(nullptr)}));
         // FLAC's fastest setting: on a take of piano and drums the higher
         // ones save under 5 % of the size and cost a tenth of the speed.
         if (type == AudioFileType::Flac) {
@@ -321,20 +323,20 @@ private:
         if (cancelled())
             return false;
         if (!m_engine->render(m_left.data(), m_right.data(), frames))
-            return fail("the synthesiser stopped rendering");
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "the synthesiser stopped rendering")));
         return true;
     }
 
     bool write(int frames)
     {
         if (m_position + frames > m_maxFrames)
-            return fail("cannot write " + m_outputPath + ": too long for a WAV file (about 4 hours); FLAC can hold it");
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: too long for a WAV file (about 4 hours); FLAC can hold it"), {m_outputPath}));
         for (int i = 0; i < frames; ++i) {
             m_interleaved[2 * static_cast<std::size_t>(i)] = m_left[i];
             m_interleaved[2 * static_cast<std::size_t>(i) + 1] = m_right[i];
         }
         if (sf_writef_float(m_file, m_interleaved.data(), frames) != frames)
-            return fail("cannot write " + m_outputPath + ": " + sf_strerror(m_file));
+            return fail(translatedText(ZEMBRAK_TEXT("Render", "cannot write %1: %2"), {m_outputPath, sf_strerror(m_file)}));
         m_position += frames;
         return true;
     }
@@ -433,7 +435,7 @@ OfflineRenderResult renderMidiFile(const std::vector<std::uint8_t>& midiFile, co
                                                                                    &delete_fluid_player);
     if (!player || fluid_player_add_mem(player.get(), midiFile.data(), midiFile.size()) != FLUID_OK ||
         fluid_player_play(player.get()) != FLUID_OK) {
-        renderer.fail("FluidSynth's MIDI player cannot play the file");
+        renderer.fail(translatedText(ZEMBRAK_TEXT("Render", "FluidSynth's MIDI player cannot play the file")));
         return renderer.stopped();
     }
     renderer.setShare([&] {
@@ -451,7 +453,7 @@ OfflineRenderResult renderMidiFile(const std::vector<std::uint8_t>& midiFile, co
     const std::int64_t longest = renderer.framesFor(kLongestRenderMs);
     while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
         if (renderer.position() > longest) {
-            renderer.fail("the MIDI file plays longer than 24 hours");
+            renderer.fail(translatedText(ZEMBRAK_TEXT("Render", "the MIDI file plays longer than 24 hours")));
             return renderer.stopped();
         }
         if (!renderer.renderTo(renderer.position() + kChunkFrames))

@@ -2,6 +2,8 @@
 // in PipeWire's real-time thread, resting in silence, and connecting again.
 #include "audio/pipewireoutput.h"
 
+#include "platform/texts.h"
+
 #include <pipewire/pipewire.h>
 #include <spa/param/audio/format-utils.h>
 #include <spa/pod/builder.h>
@@ -112,7 +114,7 @@ struct PipeWireCallbacks {
         auto* output = static_cast<PipeWireOutput*>(self);
         output->m_streamState = state;
         if (state == PW_STREAM_STATE_ERROR) {
-            output->m_streamError = std::string("PipeWire: ") + (error ? error : "the stream failed");
+            output->m_streamError = std::string("PipeWire: ") + (error ? error : translatedText(ZEMBRAK_TEXT("Synthesiser", "the stream failed")));
             output->connectionChanged(false);
             output->scheduleReconnect();
         } else if (state == PW_STREAM_STATE_STREAMING ||
@@ -253,7 +255,7 @@ std::unique_ptr<PipeWireOutput> PipeWireOutput::connect(const Settings& settings
         output->m_syncSeq = pw_core_sync(output->m_core, PW_ID_CORE, 0);
         ok = output->waitFor([&] { return output->m_synced || output->m_coreFailed; }, settings.answerSeconds);
         if (!output->m_synced) {
-            error = output->m_coreFailed ? output->m_streamError : "PipeWire: the daemon did not answer";
+            error = output->m_coreFailed ? output->m_streamError : translatedText(ZEMBRAK_TEXT("Synthesiser", "PipeWire: the daemon did not answer"));
             ok = false;
         }
     }
@@ -492,12 +494,12 @@ bool PipeWireOutput::start(fluid_synth_t* synth, double sampleRate, std::string&
                    m_coreFailed;
         }, m_settings.answerSeconds);
         if (m_streamState == PW_STREAM_STATE_ERROR || m_coreFailed) {
-            error = m_streamError.empty() ? std::string("PipeWire: the stream was refused") : m_streamError;
+            error = m_streamError.empty() ? translatedText(ZEMBRAK_TEXT("Synthesiser", "PipeWire: the stream was refused")) : m_streamError;
             ok = false;
         } else if (!ok && m_streamState == PW_STREAM_STATE_PAUSED) {
-            error = "PipeWire: the daemon took the stream but never played it (no session manager linked it)";
+            error = translatedText(ZEMBRAK_TEXT("Synthesiser", "PipeWire: the daemon took the stream but never played it (no session manager linked it)"));
         } else if (!ok) {
-            error = "PipeWire: the daemon did not take the stream";
+            error = translatedText(ZEMBRAK_TEXT("Synthesiser", "PipeWire: the daemon did not take the stream"));
         }
     }
     if (ok) {

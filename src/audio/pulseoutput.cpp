@@ -3,6 +3,8 @@
 // and connecting again when the server comes back.
 #include "audio/pulseoutput.h"
 
+#include "platform/texts.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/mainloop-api.h>
@@ -62,7 +64,7 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
     std::unique_ptr<PulseOutput> output(new PulseOutput(synth, settings));
     output->m_mainloop = pa_threaded_mainloop_new();
     if (!output->m_mainloop) {
-        error = "PulseAudio: out of memory";
+        error = translatedText(ZEMBRAK_TEXT("Synthesiser", "PulseAudio: out of memory"));
         return nullptr;
     }
     output->m_api = pa_threaded_mainloop_get_api(output->m_mainloop);
@@ -72,11 +74,11 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
         output->m_wakeEvent =
             output->m_api->io_new(output->m_api, output->m_wakeFd, PA_IO_EVENT_INPUT, onWakeSignal, output.get());
     if (!output->m_wakeEvent) {
-        error = "PulseAudio: the connection's thread could not be set up";
+        error = translatedText(ZEMBRAK_TEXT("Synthesiser", "PulseAudio: the connection's thread could not be set up"));
         return nullptr;
     }
     if (pa_threaded_mainloop_start(output->m_mainloop) < 0) {
-        error = "PulseAudio: the connection's thread could not be started";
+        error = translatedText(ZEMBRAK_TEXT("Synthesiser", "PulseAudio: the connection's thread could not be started"));
         return nullptr;
     }
     pa_threaded_mainloop_lock(output->m_mainloop);
@@ -92,7 +94,7 @@ std::unique_ptr<PulseOutput> PulseOutput::open(fluid_synth_t* synth, const Setti
             output->m_api->time_free(timer);
         ok = output->m_connected.load();
         if (!ok)
-            error = output->m_failed ? output->m_error : "PulseAudio: the server did not answer in time";
+            error = output->m_failed ? output->m_error : translatedText(ZEMBRAK_TEXT("Synthesiser", "PulseAudio: the server did not answer in time"));
     }
     if (ok) {
         output->m_opened = true;
@@ -136,7 +138,7 @@ bool PulseOutput::beginConnect(std::string& error)
     m_context = pa_context_new_with_proplist(m_api, m_settings.name.c_str(), properties);
     pa_proplist_free(properties);
     if (!m_context) {
-        error = "PulseAudio: out of memory";
+        error = translatedText(ZEMBRAK_TEXT("Synthesiser", "PulseAudio: out of memory"));
         return false;
     }
     pa_context_set_state_callback(m_context, onContextState, this);

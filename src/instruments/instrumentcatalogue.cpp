@@ -3,6 +3,7 @@
 #include "instruments/instrumentcatalogue.h"
 
 #include "platform/privatefiles.h"
+#include "platform/texts.h"
 
 #include <cerrno>
 #include <system_error>
@@ -66,21 +67,25 @@ CatalogueReading readInstrumentCatalogue(const std::string& tempFolder, std::str
     // Without a folder (none could be made) the name alone would be a path
     // in whatever the current folder is, whose file of that name would go.
     if (tempFolder.empty() || tempFolder.front() != '/')
-        return failure("Cannot write the instrument list: there is no private temporary folder");
+        return failure(translatedText(ZEMBRAK_TEXT("Instruments", "Cannot write the instrument list: there is no private temporary folder")));
     const std::string path = tempFolder + std::string(catalogueFileName);
-    const std::string cannotWrite = "Cannot write the instrument list to " + path + ": ";
-    const std::string cannotRead = "Cannot read the instrument list from " + path + ": ";
+    const auto cannotWrite = [&path](const std::string& reason) {
+        return translatedText(ZEMBRAK_TEXT("Instruments", "Cannot write the instrument list to %1: %2"), {path, reason});
+    };
+    const auto cannotRead = [&path](const std::string& reason) {
+        return translatedText(ZEMBRAK_TEXT("Instruments", "Cannot read the instrument list from %1: %2"), {path, reason});
+    };
 
     // A copy left over from an earlier run (or anything else of that name)
     // goes first.
     if (const int error = removeEntry(path))
-        return failure(cannotWrite + reasonFor(error));
+        return failure(cannotWrite(reasonFor(error)));
 
     if (const int error = writeNewFile(path, bytes)) {
         // EEXIST means something else claimed the name meanwhile: leave it.
         if (error != EEXIST)
             removeEntry(path);
-        return failure(cannotWrite + reasonFor(error));
+        return failure(cannotWrite(reasonFor(error)));
     }
 
     std::string text;
@@ -88,9 +93,9 @@ CatalogueReading readInstrumentCatalogue(const std::string& tempFolder, std::str
     // The copy has served its purpose whatever the reading gave.
     const int removeError = removeEntry(path);
     if (readError)
-        return failure(cannotRead + reasonFor(readError));
+        return failure(cannotRead(reasonFor(readError)));
     if (removeError)
-        return failure("Cannot delete the instrument list " + path + ": " + reasonFor(removeError));
+        return failure(translatedText(ZEMBRAK_TEXT("Instruments", "Cannot delete the instrument list %1: %2"), {path, reasonFor(removeError)}));
 
     CatalogueReading reading;
     InstrumentCatalogue& catalogue = reading.catalogue;
@@ -101,8 +106,8 @@ CatalogueReading readInstrumentCatalogue(const std::string& tempFolder, std::str
     std::string line;
     for (int number = 1; number <= lineCount; ++number) {
         if (!lines.next(line)) {
-            return failure(cannotRead + "the text ends after line " + std::to_string(number - 1)
-                           + " of " + std::to_string(lineCount));
+            return failure(cannotRead(translatedText(ZEMBRAK_TEXT("Instruments", "the text ends after line %1 of %2"),
+                                                     {std::to_string(number - 1), std::to_string(lineCount)})));
         }
         if (number <= InstrumentCatalogue::instrumentCount)
             catalogue.instruments.push_back(line);

@@ -3,6 +3,7 @@
 #include "midi/alsainputclient.h"
 
 #include "midi/playedtime.h"
+#include "platform/texts.h"
 
 #include <alsa/asoundlib.h>
 
@@ -142,7 +143,8 @@ void AlsaInputClient::run()
         for (std::size_t i = 1; i < fds.size(); ++i)
             broken = broken || (fds[i].revents & (POLLERR | POLLNVAL)) != 0;
         if (broken) {
-            std::fprintf(stderr, "Zembrak: the ALSA sequencer stopped answering: MIDI input through it has ended\n");
+            std::fprintf(stderr, "Zembrak: %s\n",
+                         translatedText(ZEMBRAK_TEXT("MidiInput", "the ALSA sequencer stopped answering: MIDI input through it has ended")).c_str());
             m_ended.store(true);
             return;
         }

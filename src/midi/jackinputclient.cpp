@@ -4,6 +4,7 @@
 
 #include "midi/keptuntilexit.h"
 #include "midi/playedtime.h"
+#include "platform/texts.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -106,7 +107,7 @@ std::map<std::string, std::set<std::string>> JackInputClient::connections() cons
 std::string JackInputClient::add(const std::string& source, MidiInputRouter::Source& state, std::string& error)
 {
     if (!m_client || m_gone) {
-        error = "the JACK server is not there";
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "the JACK server is not there"));
         return {};
     }
     std::set<std::string> taken;
@@ -120,7 +121,7 @@ std::string JackInputClient::add(const std::string& source, MidiInputRouter::Sou
     port->port = jack_port_register(m_client, jackInputPortName(source, taken, room).c_str(),
                                     JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (!port->port) {
-        error = "JACK refused a port for it";
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "JACK refused a port for it"));
         return {};
     }
     port->source = &state;
@@ -128,13 +129,13 @@ std::string JackInputClient::add(const std::string& source, MidiInputRouter::Sou
     const std::size_t slot = m_slots.put(port.get());
     if (slot == kPorts) {
         jack_port_unregister(m_client, port->port);
-        error = "too many MIDI sources are connected";
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "too many MIDI sources are connected"));
         return {};
     }
     m_owned[slot] = std::move(port);
     if (jack_connect(m_client, source.c_str(), m_owned[slot]->name.c_str()) != 0) {
         removeSlot(slot);
-        error = "JACK refused the connection";
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "JACK refused the connection"));
         return {};
     }
     return m_owned[slot]->name;

@@ -5,6 +5,7 @@
 #include "audio/librarylog.h"
 #include "midi/jackmidioutput.h"
 #include "midi/rtmidisupport.h"
+#include "platform/texts.h"
 
 #include <utility>
 
@@ -26,12 +27,12 @@ std::unique_ptr<Client> connect(RtMidiOutputs::Api api, const std::string& clien
     const RtMidi::Api rtApi = api == RtMidiOutputs::Api::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
     const char* title = api == RtMidiOutputs::Api::Alsa ? "ALSA sequencer" : "JACK";
     if (!rtMidiApiCompiledIn(rtApi)) {
-        error = std::string("MIDI through ") + title + " is not supported by this build";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "MIDI through %1 is not supported by this build"), {title});
         return nullptr;
     }
     if (api == RtMidiOutputs::Api::Alsa ? !alsaSequencerAvailable() : !jackServerRunning()) {
-        error = api == RtMidiOutputs::Api::Alsa ? "The ALSA sequencer is not available"
-                                                : "No JACK server is running";
+        error = api == RtMidiOutputs::Api::Alsa ? translatedText(ZEMBRAK_TEXT("MidiOutput", "The ALSA sequencer is not available"))
+                                                : translatedText(ZEMBRAK_TEXT("MidiOutput", "No JACK server is running"));
         return nullptr;
     }
     auto client = std::make_unique<Client>();
@@ -115,14 +116,14 @@ std::unique_ptr<ExternalMidiConnection> RtMidiOutputs::open(std::size_t index, s
 {
     installLibraryLog();
     if (index >= m_ports.size()) {
-        error = "There is no such MIDI output";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "There is no such MIDI output"));
         return nullptr;
     }
     const Port& port = m_ports[index];
     std::string reason;
     auto client = connect(port.api, m_clientName, reason);
     if (!client) {
-        error = "MIDI output is no longer available: " + port.name + " (" + reason + ")";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "MIDI output is no longer available: %1 (%2)"), {port.name, reason});
         return nullptr;
     }
     try {
@@ -134,7 +135,7 @@ std::unique_ptr<ExternalMidiConnection> RtMidiOutputs::open(std::size_t index, s
                 found = i;
         client->failedSince();
         if (found == count) {
-            error = "MIDI output is no longer available: " + port.name;
+            error = translatedText(ZEMBRAK_TEXT("MidiOutput", "MIDI output is no longer available: %1"), {port.name});
             return nullptr;
         }
         // JACK's port is ours, so that what is sent waits until the new
@@ -151,7 +152,7 @@ std::unique_ptr<ExternalMidiConnection> RtMidiOutputs::open(std::size_t index, s
         client->sink = {true, e.what()};
     }
     if (client->failedSince()) {
-        error = "MIDI output could not be opened: " + port.name + " (" + client->sink.text + ")";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "MIDI output could not be opened: %1 (%2)"), {port.name, client->sink.text});
         return nullptr;
     }
     return std::make_unique<RtMidiConnection>(std::move(client));

@@ -8,6 +8,7 @@
 #include "midi/jackinputclient.h"
 #include "midi/keptuntilexit.h"
 #include "midi/rtmidisupport.h"
+#include "platform/texts.h"
 
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
@@ -311,7 +312,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
     const Api api = entry.system == MidiSystem::Jack ? Api::Jack : Api::Alsa;
     jack_client_t* jack = jackClient();
     if ((api == Api::Jack && !jack) || (api == Api::Alsa && !m_alsa)) {
-        error = "The MIDI source could not be connected: " + plan.label + " (its MIDI system is not open)";
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "The MIDI source could not be connected: %1 (its MIDI system is not open)"), {plan.label});
         return false;
     }
     auto input = std::make_unique<Input>(*m_router);
@@ -332,7 +333,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
         std::string why;
         input->ownPort = m_jack->add(input->source, input->state, why);
         if (input->ownPort.empty()) {
-            error = "The MIDI source could not be connected: " + plan.label + " (" + why + ")";
+            error = translatedText(ZEMBRAK_TEXT("MidiInput", "The MIDI source could not be connected: %1 (%2)"), {plan.label, why});
             return false;
         }
         // JACK shows a new connection to other clients from its next cycle on.
@@ -345,7 +346,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
         input->alsaClient = entry.clientNumber;
         input->alsaPort = entry.portNumber;
         if (!m_alsa->add(input->alsaClient, input->alsaPort, input->state)) {
-            error = "The MIDI source could not be connected: " + plan.label + " (too many sources are connected)";
+            error = translatedText(ZEMBRAK_TEXT("MidiInput", "The MIDI source could not be connected: %1 (too many sources are connected)"), {plan.label});
             return false;
         }
         if (subscribeAlsa(input->alsaClient, input->alsaPort, true)) {
@@ -358,7 +359,7 @@ bool SystemMidiInputs::connectLocked(const Listing& listing, const SourcePlan& p
     m_inputs.push_back(std::move(input));
     if (!made) {
         closeLocked(m_inputs.end() - 1);
-        error = "The MIDI system refused the connection to " + plan.label;
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "The MIDI system refused the connection to %1"), {plan.label});
         return false;
     }
     return true;
@@ -427,7 +428,7 @@ bool SystemMidiInputs::connect(const std::string& id, std::string& error)
 {
     const std::lock_guard lock(m_mutex);
     if (!m_router) {
-        error = "MIDI input is not available";
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "MIDI input is not available"));
         return false;
     }
     const Listing listing = listLocked();
@@ -435,7 +436,7 @@ bool SystemMidiInputs::connect(const std::string& id, std::string& error)
     if (!plan) {
         std::string name = id.substr(id.find(':') + 1);
         std::replace(name.begin(), name.end(), '\n', ':');
-        error = "The MIDI source is no longer there: " + name;
+        error = translatedText(ZEMBRAK_TEXT("MidiInput", "The MIDI source is no longer there: %1"), {name});
         return false;
     }
     m_userOff.erase(id);

@@ -4,6 +4,7 @@
 
 #include "midi/inputsources.h"
 #include "midi/midiinputports.h"
+#include "platform/texts.h"
 
 #include <atomic>
 #include <functional>
@@ -71,9 +72,10 @@ public:
     void setNotice(std::function<void(const std::string& line)> notice) override;
 
     // The notices of a JACK server that went away, and of one there again.
-    static constexpr const char* kJackGone
-        = "the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on";
-    static constexpr const char* kJackBack = "the JACK server is back: its MIDI sources are connected again";
+    static constexpr const char* kJackGone = ZEMBRAK_NOOP(
+        "MidiInput", "the JACK server went away: its MIDI sources are disconnected, and Zembrak plays on");
+    static constexpr const char* kJackBack
+        = ZEMBRAK_NOOP("MidiInput", "the JACK server is back: its MIDI sources are connected again");
 
 private:
     struct Input;

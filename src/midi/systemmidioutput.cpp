@@ -4,6 +4,7 @@
 
 #include "midi/devicemenu.h"
 #include "midi/shortmessage.h"
+#include "platform/texts.h"
 
 #include <string_view>
 
@@ -100,13 +101,13 @@ int SystemMidiOutput::open(MidiHandle& handle, int deviceId)
     const std::lock_guard lock(m_openMutex);
     m_lastOpenError.clear();
     if (deviceId < 0 || deviceId >= count) {
-        m_lastOpenError = "There is no MIDI output number " + std::to_string(deviceId);
+        m_lastOpenError = translatedText(ZEMBRAK_TEXT("MidiOutput", "There is no MIDI output number %1"), {std::to_string(deviceId)});
         return kBadDeviceId;
     }
     std::string error;
     auto connection = m_externalPorts.open(static_cast<std::size_t>(deviceId - 1), error);
     if (!connection) {
-        m_lastOpenError = error.empty() ? "The MIDI output could not be opened" : error;
+        m_lastOpenError = error.empty() ? translatedText(ZEMBRAK_TEXT("MidiOutput", "The MIDI output could not be opened")) : error;
         return kOpenFailed;
     }
     handle = nextHandle();

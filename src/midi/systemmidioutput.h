@@ -5,6 +5,7 @@
 #include "audio/fluidsynthengine.h"
 #include "midi/externalmidiports.h"
 #include "midi/midioutput.h"
+#include "platform/texts.h"
 
 #include <map>
 #include <mutex>
@@ -28,8 +29,8 @@ namespace zembrak {
 // thread's.
 class SystemMidiOutput : public MidiOutput {
 public:
-    static constexpr const char* kDefaultOutputName = "Default output";
-    static constexpr const char* kSynthesiserName = "FluidSynth built-in synthesiser";
+    static constexpr const char* kDefaultOutputName = ZEMBRAK_NOOP("MidiOutput", "Default output");
+    static constexpr const char* kSynthesiserName = ZEMBRAK_NOOP("MidiOutput", "FluidSynth built-in synthesiser");
 
     // Open results; any non-zero value is a failure.
     static constexpr int kOpenOk = 0;

@@ -2,6 +2,8 @@
 // notes let go before a close.
 #include "midi/vbmidi.h"
 
+#include "platform/texts.h"
+
 #include <bit>
 
 namespace zembrak {
@@ -15,7 +17,7 @@ constexpr std::uint32_t kSustainPedal = 64;
 std::int16_t step16(std::int32_t value)
 {
     if (value < INT16_MIN || value > INT16_MAX)
-        throw MidiOverflowError("MIDI value out of range");
+        throw MidiOverflowError(translatedText(ZEMBRAK_TEXT("MidiOutput", "MIDI value out of range")));
     return static_cast<std::int16_t>(value);
 }
 
@@ -38,7 +40,7 @@ void VBMIDI::OpenMidiOut()
     }
     if (result != 0) {
         MessageRequest request;
-        request.text = "Open MIDI Out failed";
+        request.text = translatedText(ZEMBRAK_TEXT("MidiOutput", "Open MIDI Out failed"));
         request.informative = m_output.lastOpenError();
         m_messages.show(request);
     }

@@ -3,6 +3,7 @@
 #include "midifile/performance.h"
 
 #include "midifile/smfwriter.h"
+#include "platform/texts.h"
 
 #include <array>
 #include <bitset>
@@ -57,7 +58,7 @@ std::uint32_t ticksForMs(std::int64_t ms)
     // 960 ticks in 500 ms: ms x 48 / 25, rounded half up.
     const std::int64_t limitMs = (std::int64_t{0xFFFFFFFF} * 25) / 48;
     if (ms > limitMs)
-        throw PerformanceTooLong("The performance is too long for a MIDI file.");
+        throw PerformanceTooLong(translatedText(ZEMBRAK_TEXT("Export", "The performance is too long for a MIDI file.")));
     return static_cast<std::uint32_t>((ms * 48 + 12) / 25);
 }
 

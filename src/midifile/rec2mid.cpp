@@ -8,7 +8,9 @@
 // is replaced. Exit status 0 on success, 1 when IN cannot be read, is too
 // long for a MIDI file or OUT cannot be written (a message on standard error
 // says why), 2 on a wrong command line.
+#include "l10n/translations.h"
 #include "midifile/recordingexport.h"
+#include "platform/texts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,14 +23,15 @@ constexpr int kStartVelocity = 127;
 
 void usage(std::FILE* to)
 {
-    std::fprintf(to, "usage: zembrak-rec2mid IN.rec [OUT.mid]\n"
-                     "Writes the recording IN.rec as a Standard MIDI File (default: IN.mid).\n");
+    //: The command's name, IN.rec, OUT.mid and IN.mid stay as they are.
+    std::fprintf(to, "%s\n", zembrak::translatedText(ZEMBRAK_TEXT("Rec2mid", "usage: zembrak-rec2mid IN.rec [OUT.mid]\nWrites the recording IN.rec as a Standard MIDI File (default: IN.mid).")).c_str());
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    zembrak::useTranslationsFromEnvironment();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         usage(stdout);
         return 0;
@@ -51,16 +54,16 @@ int main(int argc, char** argv)
         zembrak::exportRecording(in, kStartProgram, kStartVelocity);
     if (exported.tooLong) {
         // Read whole: only its length (over about 25 days) does not fit.
-        std::fprintf(stderr, "zembrak-rec2mid: %s: too long for a MIDI file\n", in.c_str());
+        std::fprintf(stderr, "zembrak-rec2mid: %s\n", zembrak::translatedText(ZEMBRAK_TEXT("Rec2mid", "%1: too long for a MIDI file"), {in}).c_str());
         return 1;
     }
     if (!exported.ok()) {
-        std::fprintf(stderr, "zembrak-rec2mid: cannot read the recording %s\n", exported.error.c_str());
+        std::fprintf(stderr, "zembrak-rec2mid: %s\n", zembrak::translatedText(ZEMBRAK_TEXT("Rec2mid", "cannot read the recording %1"), {exported.error}).c_str());
         return 1;
     }
     const std::string failure = zembrak::writeFileWhole(out, exported.bytes);
     if (!failure.empty()) {
-        std::fprintf(stderr, "zembrak-rec2mid: cannot write the MIDI file %s\n", failure.c_str());
+        std::fprintf(stderr, "zembrak-rec2mid: %s\n", zembrak::translatedText(ZEMBRAK_TEXT("Rec2mid", "cannot write the MIDI file %1"), {failure}).c_str());
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "midi/vbmidi.h"
 #include "midifile/fileplayerhost.h"
 #include "midifile/performance.h"
+#include "platform/texts.h"
 #include "play/keyboardengine.h"
 #include "recorder/player.h"
 
@@ -71,7 +72,7 @@ RecordedPerformance playRecording(const std::string& recordingPath, int program,
 {
     RecordedPerformance result;
     if (program < 0 || program > 127 || velocity < 0 || velocity > 127) {
-        result.error = "The instrument or velocity is out of range.";
+        result.error = translatedText(ZEMBRAK_TEXT("Export", "The instrument or velocity is out of range."));
         return result;
     }
     CountedTime time;
@@ -87,7 +88,7 @@ RecordedPerformance playRecording(const std::string& recordingPath, int program,
 
     output.messages.push_back({0, 0xC0u | static_cast<std::uint32_t>(program) << 8});
     if (player.play() != Player::PlayResult::Played) {
-        result.error = boxes.reason.empty() ? std::string("It cannot be read.") : boxes.reason;
+        result.error = boxes.reason.empty() ? translatedText(ZEMBRAK_TEXT("Export", "It cannot be read.")) : boxes.reason;
         return result;
     }
     result.messages = std::move(output.messages);

@@ -13,7 +13,9 @@
 // the SoundFont cannot be read or OUT cannot be written (one line on standard
 // error says why), 2 on a wrong command line.
 #include "audio/offlinerender.h"
+#include "l10n/translations.h"
 #include "midifile/recordingexport.h"
+#include "platform/texts.h"
 #include "song/midifilesummary.h"
 
 #include <atomic>
@@ -35,7 +37,9 @@ constexpr int kStartVelocity = 127;
 // argument (a disk image, say) from being read into memory whole.
 constexpr off_t kLargestMidiFile = 64 * 1024 * 1024;
 
-const char* const kUsage = "usage: zembrak-render IN.rec|IN.mid OUT.wav|OUT.flac [--soundfont PATH] [--reverb off|small|hall]";
+//: The command's name, its options and their words (off, small, hall) stay as they are.
+const zembrak::TextPattern kUsage = ZEMBRAK_TEXT(
+    "Render", "usage: zembrak-render IN.rec|IN.mid OUT.wav|OUT.flac [--soundfont PATH] [--reverb off|small|hall]");
 
 bool endsWith(const std::string& name, const char* tail)
 {
@@ -71,7 +75,7 @@ std::vector<std::uint8_t> readMidiFile(const std::string& path, bool& isMidi, st
     }
     struct stat info{};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = path + (S_ISDIR(info.st_mode) ? ": is a folder" : ": not a regular file");
+        error = S_ISDIR(info.st_mode) ? zembrak::translatedText(ZEMBRAK_TEXT("Render", "%1: is a folder"), {path}) : zembrak::translatedText(ZEMBRAK_TEXT("Render", "%1: not a regular file"), {path});
         ::close(fd);
         return bytes;
     }
@@ -79,7 +83,7 @@ std::vector<std::uint8_t> readMidiFile(const std::string& path, bool& isMidi, st
     if (::pread(fd, tag, 4, 0) == 4 && std::memcmp(tag, "MThd", 4) == 0) {
         isMidi = true;
         if (info.st_size > kLargestMidiFile) {
-            error = path + ": too large for a MIDI file";
+            error = zembrak::translatedText(ZEMBRAK_TEXT("Render", "%1: too large for a MIDI file"), {path});
         } else {
             bytes.resize(static_cast<std::size_t>(info.st_size));
             std::size_t done = 0;
@@ -88,7 +92,7 @@ std::vector<std::uint8_t> readMidiFile(const std::string& path, bool& isMidi, st
                 if (n < 0 && errno == EINTR)
                     continue;
                 if (n <= 0) {
-                    error = path + ": " + (n < 0 ? std::strerror(errno) : "shorter than it said");
+                    error = path + ": " + (n < 0 ? std::string(std::strerror(errno)) : zembrak::translatedText(ZEMBRAK_TEXT("Render", "shorter than it said")));
                     break;
                 }
                 done += static_cast<std::size_t>(n);
@@ -115,17 +119,17 @@ void stopRendering(int)
 
 int main(int argc, char** argv)
 {
+    zembrak::useTranslationsFromEnvironment();
     std::vector<std::string> positional;
     std::vector<std::string> soundFonts;
     std::string reverb;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::printf("%s\n"
-                        "Renders the recording or MIDI file IN with Zembrak's built-in synthesiser into the WAV\n"
-                        "or FLAC file OUT. --soundfont PATH: the SoundFont to play with. --reverb: no reverb,\n"
-                        "the usual small room, or a hall.\n",
-                        kUsage);
+            //: IN, OUT, WAV, FLAC and the options stay as they are.
+            std::printf("%s\n%s\n", zembrak::translatedText(kUsage).c_str(),
+                        zembrak::translatedText(ZEMBRAK_TEXT("Render", "Renders the recording or MIDI file IN with Zembrak's built-in synthesiser into the WAV\nor FLAC file OUT. --soundfont PATH: the SoundFont to play with. --reverb: no reverb,\nthe usual small room, or a hall."))
+                            .c_str());
             return 0;
         }
         if (arg == "--soundfont" && i + 1 < argc && argv[i + 1][0] != '\0' && soundFonts.empty()) {
@@ -137,20 +141,20 @@ int main(int argc, char** argv)
         } else if (arg.rfind("--reverb=", 0) == 0 && reverb.empty()) {
             reverb = arg.substr(9);
         } else if (arg.empty() || arg[0] == '-') {
-            std::fprintf(stderr, "%s\n", kUsage);
+            std::fprintf(stderr, "%s\n", zembrak::translatedText(kUsage).c_str());
             return 2;
         } else {
             positional.push_back(arg);
         }
     }
     if (positional.size() != 2 || (!reverb.empty() && reverb != "off" && reverb != "small" && reverb != "hall")) {
-        std::fprintf(stderr, "%s\n", kUsage);
+        std::fprintf(stderr, "%s\n", zembrak::translatedText(kUsage).c_str());
         return 2;
     }
     const std::string& in = positional[0];
     const std::string& out = positional[1];
     if (zembrak::audioFileTypeFor(out) == zembrak::AudioFileType::Unknown) {
-        std::fprintf(stderr, "zembrak-render: %s: the output's name must end in .wav or .flac\n", out.c_str());
+        std::fprintf(stderr, "zembrak-render: %s\n", zembrak::translatedText(ZEMBRAK_TEXT("Render", "%1: the output's name must end in .wav or .flac"), {out}).c_str());
         return 2;
     }
 
@@ -168,24 +172,24 @@ int main(int argc, char** argv)
     zembrak::OfflineRenderResult result;
     if (isMidi) {
         if (!error.empty())
-            return failed("cannot read the MIDI file " + error);
+            return failed(zembrak::translatedText(ZEMBRAK_TEXT("Render", "cannot read the MIDI file %1"), {error}));
         if (!zembrak::summariseMidiFile(midi))
-            return failed("cannot read the MIDI file " + in + ": not a complete Standard MIDI File");
+            return failed(zembrak::translatedText(ZEMBRAK_TEXT("Render", "cannot read the MIDI file %1: not a complete Standard MIDI File"), {in}));
         result = zembrak::renderMidiFile(midi, out, options);
     } else if (endsWith(in, ".rec")) {
         // The player's reader says best why a recording cannot be read.
         const zembrak::RecordedPerformance played = zembrak::playRecording(in, kStartProgram, kStartVelocity);
         if (!played.ok())
-            return failed("cannot read the recording " + played.error);
+            return failed(zembrak::translatedText(ZEMBRAK_TEXT("Render", "cannot read the recording %1"), {played.error}));
         result = zembrak::renderPerformance(played.messages, played.endMs, out, options);
     } else if (!error.empty()) {
-        return failed("cannot read " + error);
+        return failed(zembrak::translatedText(ZEMBRAK_TEXT("Render", "cannot read %1"), {error}));
     } else {
-        return failed("cannot read " + in + ": neither a recording (.rec) nor a Standard MIDI File");
+        return failed(zembrak::translatedText(ZEMBRAK_TEXT("Render", "cannot read %1: neither a recording (.rec) nor a Standard MIDI File"), {in}));
     }
     if (result.outcome == zembrak::OfflineRenderResult::Outcome::Cancelled)
-        return failed("stopped before " + out + " was complete; nothing was written");
+        return failed(zembrak::translatedText(ZEMBRAK_TEXT("Render", "stopped before %1 was complete; nothing was written"), {out}));
     if (!result.ok())
-        return failed(result.error.empty() ? std::string("the render stopped") : result.error);
+        return failed(result.error.empty() ? zembrak::translatedText(ZEMBRAK_TEXT("Render", "the render stopped")) : result.error);
     return 0;
 }

@@ -4,9 +4,12 @@
 #include "midifile/take.h"
 
 #include "midi/playedtime.h"
+#include "platform/texts.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -155,9 +158,9 @@ std::string Take::keepIn(const std::string& folder, TakeLimits limits)
     if (error)
         problem = folder + ": " + error.message();
     else if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        problem = folder + ": It is not a folder";
+        problem = translatedText(ZEMBRAK_TEXT("Files", "%1: It is not a folder"), {folder});
     else if (::access(folder.c_str(), W_OK | X_OK) != 0)
-        problem = folder + ": Permission denied";
+        problem = folder + ": " + std::strerror(EACCES);
     // What is played is the user's own: nobody else reads the folder.
     if (problem.empty())
         ::chmod(folder.c_str(), 0700);

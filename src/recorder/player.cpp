@@ -2,6 +2,7 @@
 // pumps, the loop and the stop request; key codes and notes kept in range.
 #include "recorder/player.h"
 
+#include "platform/texts.h"
 #include "recorder/recordingreader.h"
 #include "recorder/recordnumber.h"
 
@@ -80,7 +81,7 @@ void Player::wait(const std::string& line)
 void Player::showCannotRead(const std::string& path, const std::string& reason)
 {
     MessageRequest box;
-    box.text = "Cannot Play \"" + fileName(path) + "\"";
+    box.text = translatedText(ZEMBRAK_TEXT("Player", "Cannot Play \"%1\""), {fileName(path)});
     box.informative = path + ": " + reason;
     m_boxes.show(box);
 }
@@ -140,7 +141,7 @@ Player::PlayResult Player::play()
         return PlayResult::EmptyList;
     if (m_host.selectedIndex() < 0) {
         MessageRequest box;
-        box.text = "Select File";
+        box.text = translatedText(ZEMBRAK_TEXT("Player", "Select File"));
         m_boxes.show(box);
         return PlayResult::NoSelection;
     }

@@ -2,6 +2,7 @@
 // and the stop that answers which list entry to select again.
 #include "recorder/recorder.h"
 
+#include "platform/texts.h"
 #include "recorder/recordingname.h"
 
 #include <cerrno>
@@ -12,9 +13,9 @@ namespace zembrak {
 
 namespace {
 
-const char* const kEnterName = "Enter File Name or Select Existing File";
-const char* const kOverwrite = "Overwrite Existing File?";
-const char* const kCannotCreate = "Cannot Create Recording File";
+const TextPattern kEnterName = ZEMBRAK_TEXT("Recorder", "Enter File Name or Select Existing File");
+const TextPattern kOverwrite = ZEMBRAK_TEXT("Recorder", "Overwrite Existing File?");
+const TextPattern kCannotCreate = ZEMBRAK_TEXT("Recorder", "Cannot Create Recording File");
 
 } // namespace
 
@@ -26,7 +27,7 @@ Recorder::Recorder(MessageBoxes& boxes, Clock& clock, EventPump& pump)
 Recorder::StartResult Recorder::reject(const std::string& informative)
 {
     MessageRequest box;
-    box.text = kCannotCreate;
+    box.text = translatedText(kCannotCreate);
     box.informative = informative;
     m_boxes.show(box);
     return StartResult::Rejected;
@@ -40,7 +41,7 @@ Recorder::StartResult Recorder::start(const std::string& typedName, const std::s
 
     if (typedName.empty()) {
         MessageRequest box;
-        box.text = kEnterName;
+        box.text = translatedText(kEnterName);
         m_boxes.show(box);
         return StartResult::NoName;
     }
@@ -55,13 +56,13 @@ Recorder::StartResult Recorder::start(const std::string& typedName, const std::s
     bool overwriting = false;
     if (::lstat(path.c_str(), &info) == 0) {
         if (S_ISLNK(info.st_mode))
-            return reject(path + ": It is a symbolic link");
+            return reject(translatedText(ZEMBRAK_TEXT("Files", "%1: It is a symbolic link"), {path}));
         if (S_ISDIR(info.st_mode))
-            return reject(path + ": It is a folder");
+            return reject(translatedText(ZEMBRAK_TEXT("Files", "%1: It is a folder"), {path}));
         if (!S_ISREG(info.st_mode))
-            return reject(path + ": It is not a regular file");
+            return reject(translatedText(ZEMBRAK_TEXT("Files", "%1: It is not a regular file"), {path}));
         MessageRequest box;
-        box.text = kOverwrite;
+        box.text = translatedText(kOverwrite);
         box.buttons = MessageButtons::YesNo;
         if (m_boxes.show(box) != MessageAnswer::Yes)
             return StartResult::Declined;

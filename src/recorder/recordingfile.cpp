@@ -2,6 +2,8 @@
 // write, and cutting a failed write back to the last whole record.
 #include "recorder/recordingfile.h"
 
+#include "platform/texts.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,12 +27,12 @@ bool RecordingFile::create(const std::string& path)
     const int fd = ::open(path.c_str(),
                           O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (fd < 0) {
-        m_error = errno == ELOOP ? "It is a symbolic link" : std::strerror(errno);
+        m_error = errno == ELOOP ? translatedText(ZEMBRAK_TEXT("Files", "It is a symbolic link")) : std::strerror(errno);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        m_error = "It is not a regular file";
+        m_error = translatedText(ZEMBRAK_TEXT("Files", "It is not a regular file"));
         ::close(fd);
         return false;
     }
@@ -59,7 +61,7 @@ void RecordingFile::adopt(int fd)
 bool RecordingFile::appendRecord(std::string_view lines)
 {
     if (m_fd < 0) {
-        m_error = "The recording file is not open";
+        m_error = translatedText(ZEMBRAK_TEXT("Recorder", "The recording file is not open"));
         return false;
     }
     size_t done = 0;
@@ -71,7 +73,7 @@ bool RecordingFile::appendRecord(std::string_view lines)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        m_error = n < 0 ? std::strerror(errno) : "Nothing could be written";
+        m_error = n < 0 ? std::strerror(errno) : translatedText(ZEMBRAK_TEXT("Files", "Nothing could be written"));
         if (done > 0) {
             // Drop the part of this record that did reach the file.
             if (::ftruncate(m_fd, m_committed) == 0)

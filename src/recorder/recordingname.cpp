@@ -2,6 +2,8 @@
 // the names refused.
 #include "recorder/recordingname.h"
 
+#include "platform/texts.h"
+
 namespace zembrak {
 
 std::string recordingFileName(const std::string& typedName)
@@ -25,9 +27,9 @@ std::string recordingPath(const std::string& typedName, const std::string& folde
 std::optional<std::string> recordingNameProblem(const std::string& typedName)
 {
     if (typedName.find('/') != std::string::npos)
-        return std::string("A recording name cannot contain \"/\".");
+        return translatedText(ZEMBRAK_TEXT("Recorder", "A recording name cannot contain \"/\"."));
     if (typedName.find('\0') != std::string::npos)
-        return std::string("A recording name cannot contain a NUL character.");
+        return translatedText(ZEMBRAK_TEXT("Recorder", "A recording name cannot contain a NUL character."));
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 // the split into lines at CR.
 #include "recorder/recordingreader.h"
 
+#include "platform/texts.h"
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -47,12 +49,13 @@ bool RecordingReader::open(const std::string& path)
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        m_error = S_ISDIR(info.st_mode) ? "It is a folder, not a file" : "It is not a regular file";
+        m_error = S_ISDIR(info.st_mode) ? translatedText(ZEMBRAK_TEXT("Files", "It is a folder, not a file"))
+                                        : translatedText(ZEMBRAK_TEXT("Files", "It is not a regular file"));
         ::close(fd);
         return false;
     }
     if (info.st_size > kMaxRecordingBytes) {
-        m_error = "It is too large to be a recording (" + std::to_string(info.st_size) + " bytes)";
+        m_error = translatedText(ZEMBRAK_TEXT("Player", "It is too large to be a recording (%1 bytes)"), {std::to_string(info.st_size)});
         ::close(fd);
         return false;
     }

@@ -2,6 +2,7 @@
 // once complete, and steps that arrive while another is written.
 #include "recorder/recordingwriter.h"
 
+#include "platform/texts.h"
 #include "recorder/recordlines.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ bool RecordingWriter::append(const std::string& lines, StepResult& result)
     if (m_file.appendRecord(lines))
         return true;
     result.ok = false;
-    result.text = "Recording stopped: the recording file could not be written.";
+    result.text = translatedText(ZEMBRAK_TEXT("Recorder", "Recording stopped: the recording file could not be written."));
     result.informative = m_path + ": " + m_file.error();
     // Keep what is there: the file already ends with the last complete record.
     end();

@@ -136,7 +136,9 @@ public:
             if (const auto* key = dynamic_cast<const PianoKeyButton*>(widget()); key && key->transpose() != 0) {
                 const int index = pianoKeyIndex(key->code());
                 if (index >= 0)
-                    return QStringLiteral("Plays %1, transposed %2%3 from %4")
+                    //: A transposed piano key, for a screen reader: %1 the note it plays, %2%3 the
+                    //: transposition in semitones with its sign ("+2", "-1"), %4 the key's own note.
+                    return QCoreApplication::translate("Accessibility", "Plays %1, transposed %2%3 from %4")
                         .arg(spokenNoteName(firstPianoNote + index + key->transpose()))
                         .arg(key->transpose() > 0 ? QStringLiteral("+") : QString())
                         .arg(key->transpose())
@@ -358,21 +360,33 @@ void name(QWidget* control, const QString& text, QAccessible::Role role)
     setAccessibleRole(control, role);
 }
 
+// Spoken note names: "C sharp" in English, as each language names it. The
+// English ones also read the key labels, which spell notes in English.
+QString noteName(int note, bool translated)
+{
+    static constexpr std::array<const char*, 12> names{
+        QT_TRANSLATE_NOOP("Notes", "C"),       QT_TRANSLATE_NOOP("Notes", "C sharp"), QT_TRANSLATE_NOOP("Notes", "D"),
+        QT_TRANSLATE_NOOP("Notes", "D sharp"), QT_TRANSLATE_NOOP("Notes", "E"),       QT_TRANSLATE_NOOP("Notes", "F"),
+        QT_TRANSLATE_NOOP("Notes", "F sharp"), QT_TRANSLATE_NOOP("Notes", "G"),       QT_TRANSLATE_NOOP("Notes", "G sharp"),
+        QT_TRANSLATE_NOOP("Notes", "A"),       QT_TRANSLATE_NOOP("Notes", "A sharp"), QT_TRANSLATE_NOOP("Notes", "B")};
+    if (note < 0 || note > 127)
+        return {};
+    const int octave = note / 12 - 1;
+    const char* english = names[static_cast<std::size_t>(note % 12)];
+    const QString name = translated ? QCoreApplication::translate("Notes", english) : QString::fromLatin1(english);
+    // "C3" as one word reads well; after "sharp", and before "minus 1",
+    // the number stands apart.
+    if (octave < 0)
+        //: The octave below octave 0: %1 is a note name ("C sharp minus 1").
+        return translated ? QCoreApplication::translate("Notes", "%1 minus 1").arg(name) : name + QStringLiteral(" minus 1");
+    return name + (name.size() > 1 ? QStringLiteral(" ") : QString()) + QString::number(octave);
+}
+
 } // namespace
 
 QString spokenNoteName(int note)
 {
-    static constexpr std::array<const char*, 12> names{"C", "C sharp", "D", "D sharp", "E", "F",
-                                                       "F sharp", "G", "G sharp", "A", "A sharp", "B"};
-    if (note < 0 || note > 127)
-        return {};
-    const int octave = note / 12 - 1;
-    const QString name = QString::fromLatin1(names[static_cast<std::size_t>(note % 12)]);
-    // "C3" as one word reads well; after "sharp", and before "minus 1",
-    // the number stands apart.
-    if (octave < 0)
-        return name + QStringLiteral(" minus 1");
-    return name + (name.size() > 1 ? QStringLiteral(" ") : QString()) + QString::number(octave);
+    return noteName(note, true);
 }
 
 QString pianoKeyName(int note, const QString& shownLabel)
@@ -385,7 +399,8 @@ QString pianoKeyName(int note, const QString& shownLabel)
     spelled.replace(QChar(0x266F), QStringLiteral(" sharp ")).replace(QLatin1Char('#'), QStringLiteral(" sharp "));
     spelled = spelled.simplified();
     auto squeezed = [](QString s) { return s.remove(QLatin1Char(' ')).toLower(); };
-    if (label.isEmpty() || squeezed(spelled) == squeezed(noteName))
+    if (label.isEmpty() || squeezed(spelled) == squeezed(noteName)
+        || squeezed(spelled) == squeezed(zembrak::noteName(note, false)))
         return noteName;
     return noteName + QStringLiteral(", ") + label;
 }
@@ -395,24 +410,32 @@ QString drumName(int note)
     // General MIDI's percussion key map (35..81), with the notes around it
     // that General MIDI Level 2 names.
     static constexpr std::array<const char*, 61> names{
-        "High Q",           "Slap",           "Scratch Push",    "Scratch Pull",    "Sticks",
-        "Square Click",     "Metronome Click", "Metronome Bell", "Acoustic Bass Drum", "Bass Drum 1",
-        "Side Stick",       "Acoustic Snare", "Hand Clap",       "Electric Snare",  "Low Floor Tom",
-        "Closed Hi-Hat",    "High Floor Tom", "Pedal Hi-Hat",    "Low Tom",         "Open Hi-Hat",
-        "Low-Mid Tom",      "Hi-Mid Tom",     "Crash Cymbal 1",  "High Tom",        "Ride Cymbal 1",
-        "Chinese Cymbal",   "Ride Bell",      "Tambourine",      "Splash Cymbal",   "Cowbell",
-        "Crash Cymbal 2",   "Vibraslap",      "Ride Cymbal 2",   "Hi Bongo",        "Low Bongo",
-        "Mute Hi Conga",    "Open Hi Conga",  "Low Conga",       "High Timbale",    "Low Timbale",
-        "High Agogo",       "Low Agogo",      "Cabasa",          "Maracas",         "Short Whistle",
-        "Long Whistle",     "Short Guiro",    "Long Guiro",      "Claves",          "Hi Wood Block",
-        "Low Wood Block",   "Mute Cuica",     "Open Cuica",      "Mute Triangle",   "Open Triangle",
-        "Shaker",           "Jingle Bell",    "Belltree",        "Castanets",       "Mute Surdo",
-        "Open Surdo",
+        QT_TRANSLATE_NOOP("Drums", "High Q"), QT_TRANSLATE_NOOP("Drums", "Slap"), QT_TRANSLATE_NOOP("Drums", "Scratch Push"),
+        QT_TRANSLATE_NOOP("Drums", "Scratch Pull"), QT_TRANSLATE_NOOP("Drums", "Sticks"), QT_TRANSLATE_NOOP("Drums", "Square Click"),
+        QT_TRANSLATE_NOOP("Drums", "Metronome Click"), QT_TRANSLATE_NOOP("Drums", "Metronome Bell"), QT_TRANSLATE_NOOP("Drums", "Acoustic Bass Drum"),
+        QT_TRANSLATE_NOOP("Drums", "Bass Drum 1"), QT_TRANSLATE_NOOP("Drums", "Side Stick"), QT_TRANSLATE_NOOP("Drums", "Acoustic Snare"),
+        QT_TRANSLATE_NOOP("Drums", "Hand Clap"), QT_TRANSLATE_NOOP("Drums", "Electric Snare"), QT_TRANSLATE_NOOP("Drums", "Low Floor Tom"),
+        QT_TRANSLATE_NOOP("Drums", "Closed Hi-Hat"), QT_TRANSLATE_NOOP("Drums", "High Floor Tom"), QT_TRANSLATE_NOOP("Drums", "Pedal Hi-Hat"),
+        QT_TRANSLATE_NOOP("Drums", "Low Tom"), QT_TRANSLATE_NOOP("Drums", "Open Hi-Hat"), QT_TRANSLATE_NOOP("Drums", "Low-Mid Tom"),
+        QT_TRANSLATE_NOOP("Drums", "Hi-Mid Tom"), QT_TRANSLATE_NOOP("Drums", "Crash Cymbal 1"), QT_TRANSLATE_NOOP("Drums", "High Tom"),
+        QT_TRANSLATE_NOOP("Drums", "Ride Cymbal 1"), QT_TRANSLATE_NOOP("Drums", "Chinese Cymbal"), QT_TRANSLATE_NOOP("Drums", "Ride Bell"),
+        QT_TRANSLATE_NOOP("Drums", "Tambourine"), QT_TRANSLATE_NOOP("Drums", "Splash Cymbal"), QT_TRANSLATE_NOOP("Drums", "Cowbell"),
+        QT_TRANSLATE_NOOP("Drums", "Crash Cymbal 2"), QT_TRANSLATE_NOOP("Drums", "Vibraslap"), QT_TRANSLATE_NOOP("Drums", "Ride Cymbal 2"),
+        QT_TRANSLATE_NOOP("Drums", "Hi Bongo"), QT_TRANSLATE_NOOP("Drums", "Low Bongo"), QT_TRANSLATE_NOOP("Drums", "Mute Hi Conga"),
+        QT_TRANSLATE_NOOP("Drums", "Open Hi Conga"), QT_TRANSLATE_NOOP("Drums", "Low Conga"), QT_TRANSLATE_NOOP("Drums", "High Timbale"),
+        QT_TRANSLATE_NOOP("Drums", "Low Timbale"), QT_TRANSLATE_NOOP("Drums", "High Agogo"), QT_TRANSLATE_NOOP("Drums", "Low Agogo"),
+        QT_TRANSLATE_NOOP("Drums", "Cabasa"), QT_TRANSLATE_NOOP("Drums", "Maracas"), QT_TRANSLATE_NOOP("Drums", "Short Whistle"),
+        QT_TRANSLATE_NOOP("Drums", "Long Whistle"), QT_TRANSLATE_NOOP("Drums", "Short Guiro"), QT_TRANSLATE_NOOP("Drums", "Long Guiro"),
+        QT_TRANSLATE_NOOP("Drums", "Claves"), QT_TRANSLATE_NOOP("Drums", "Hi Wood Block"), QT_TRANSLATE_NOOP("Drums", "Low Wood Block"),
+        QT_TRANSLATE_NOOP("Drums", "Mute Cuica"), QT_TRANSLATE_NOOP("Drums", "Open Cuica"), QT_TRANSLATE_NOOP("Drums", "Mute Triangle"),
+        QT_TRANSLATE_NOOP("Drums", "Open Triangle"), QT_TRANSLATE_NOOP("Drums", "Shaker"), QT_TRANSLATE_NOOP("Drums", "Jingle Bell"),
+        QT_TRANSLATE_NOOP("Drums", "Belltree"), QT_TRANSLATE_NOOP("Drums", "Castanets"), QT_TRANSLATE_NOOP("Drums", "Mute Surdo"),
+        QT_TRANSLATE_NOOP("Drums", "Open Surdo"),
     };
     constexpr int first = 27;
     if (note < first || note >= first + static_cast<int>(names.size()))
         return {};
-    return QString::fromLatin1(names[static_cast<std::size_t>(note - first)]);
+    return QCoreApplication::translate("Drums", names[static_cast<std::size_t>(note - first)]);
 }
 
 void installAccessibility()
@@ -443,37 +466,40 @@ void describeForScreenReaders(FrmPiano& w)
 {
     installAccessibility();
     // Upper area.
-    name(w.lblInstrument, QStringLiteral("Instrument"), QAccessible::Button);
+    name(w.lblInstrument, QCoreApplication::translate("Accessibility", "Instrument"), QAccessible::Button);
     w.lblInstrument->setProperty(kCaptionInName, true);
-    name(w.ImageShowPlayer, QStringLiteral("Record and play"), QAccessible::Button);
-    w.ImageShowPlayer->setAccessibleDescription(QStringLiteral("Shows or hides the recordings"));
-    name(w.lblDevice, QStringLiteral("Sound devices"), QAccessible::ButtonMenu);
+    name(w.ImageShowPlayer, QCoreApplication::translate("Accessibility", "Record and play"), QAccessible::Button);
+    w.ImageShowPlayer->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Shows or hides the recordings"));
+    name(w.lblDevice, QCoreApplication::translate("Accessibility", "Sound devices"), QAccessible::ButtonMenu);
     w.lblDevice->setAccessibleDescription(
-        QStringLiteral("Press for the output devices; its menu lists the MIDI keyboards"));
-    name(w.lblVolume, QStringLiteral("Volume"), QAccessible::Slider);
-    w.lblVolume->setAccessibleDescription(QStringLiteral("How loud the mouse plays the keys"));
+        QCoreApplication::translate("Accessibility", "Press for the output devices; its menu lists the MIDI keyboards"));
+    name(w.lblVolume, QCoreApplication::translate("Accessibility", "Volume"), QAccessible::Slider);
+    w.lblVolume->setAccessibleDescription(QCoreApplication::translate("Accessibility", "How loud the mouse plays the keys"));
     // The slider's ball and track are read as the slider itself.
     hideFromScreenReaders(w.ImageVolumePtr);
     hideFromScreenReaders(w.Label2);
     hideFromScreenReaders(w.ImageDrum.at(0));  // the pads' hidden template
-    name(w.LabelHelp, QStringLiteral("About Zembrak"), QAccessible::Button);
+    name(w.LabelHelp, QCoreApplication::translate("Accessibility", "About Zembrak"), QAccessible::Button);
     setAccessibleRole(w.LabelCC, QAccessible::Button);  // named by its caption
-    w.LabelCC->setAccessibleDescription(QStringLiteral("About Zembrak"));
+    w.LabelCC->setAccessibleDescription(QCoreApplication::translate("Accessibility", "About Zembrak"));
     // Takes the focus off the keys: it stands for the keyboard being played.
-    w.CommandSetfocus->setAccessibleName(QStringLiteral("Piano keyboard"));
-    w.CommandSetfocus->setAccessibleDescription(QStringLiteral("Play with the computer keyboard"));
+    w.CommandSetfocus->setAccessibleName(QCoreApplication::translate("Accessibility", "Piano keyboard"));
+    w.CommandSetfocus->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Play with the computer keyboard"));
 
     // Recordings panel and recorder.
-    name(w.LabelDel, QStringLiteral("Delete recording"), QAccessible::Button);
-    w.File1->setAccessibleName(QStringLiteral("Recordings"));
-    w.ImageRec->setAccessibleName(QStringLiteral("Record"));
+    name(w.LabelDel, QCoreApplication::translate("Accessibility", "Delete recording"), QAccessible::Button);
+    w.File1->setAccessibleName(QCoreApplication::translate("Accessibility", "Recordings"));
+    //: The button that starts recording (a verb).
+    w.ImageRec->setAccessibleName(QCoreApplication::translate("Accessibility", "Record"));
     setBorderToggle(w.ImageRec);
-    name(w.ImageStopRec, QStringLiteral("Stop"), QAccessible::Button);
-    w.ImagePlay->setAccessibleName(QStringLiteral("Play"));
+    name(w.ImageStopRec, QCoreApplication::translate("Accessibility", "Stop"), QAccessible::Button);
+    //: The button that plays the chosen recording (a verb).
+    w.ImagePlay->setAccessibleName(QCoreApplication::translate("Accessibility", "Play"));
     setBorderToggle(w.ImagePlay);
-    w.CheckLoop->setAccessibleName(QStringLiteral("Loop"));
-    w.Text1->setAccessibleName(QStringLiteral("Recording name"));
-    w.CheckDel->setAccessibleName(QStringLiteral("Delete"));
+    //: A check box: the recording plays again and again.
+    w.CheckLoop->setAccessibleName(QCoreApplication::translate("Accessibility", "Loop"));
+    w.Text1->setAccessibleName(QCoreApplication::translate("Accessibility", "Recording name"));
+    w.CheckDel->setAccessibleName(QCoreApplication::translate("Accessibility", "Delete"));
     w.ImageMusic->setAccessibleName(QStringLiteral("Ave Maria"));
     setBorderToggle(w.ImageMusic);
     // The song's progress marks show nothing a listener needs; the folder
@@ -482,8 +508,8 @@ void describeForScreenReaders(FrmPiano& w)
     hideFromScreenReaders(w.PictureAve);
     hideFromScreenReaders(w.LabelTempDir);
 
-    w.mnuMain.at(1)->setAccessibleName(QStringLiteral("Drums"));
-    w.mnuMain.at(3)->setAccessibleName(QStringLiteral("Sound devices"));
+    w.mnuMain.at(1)->setAccessibleName(QCoreApplication::translate("Accessibility", "Drums"));
+    w.mnuMain.at(3)->setAccessibleName(QCoreApplication::translate("Accessibility", "Sound devices"));
 }
 
 void describeDrumPad(QWidget* pad, int note)
@@ -497,7 +523,7 @@ void describeForScreenReaders(Form2& w)
     hideFromScreenReaders(w.background);
     hideFromScreenReaders(w.Image1);  // the icon beside the program's name
     hideFromScreenReaders(w.Line1);
-    w.Label2->setAccessibleName(QStringLiteral("Version ") + Form2::versionText().mid(1));
+    w.Label2->setAccessibleName(QCoreApplication::translate("Accessibility", "Version %1").arg(Form2::versionText().mid(1)));
     setAccessibleRole(w.LabelCC, QAccessible::Link);
     setAccessibleRole(w.Label4, QAccessible::Link);
 }

@@ -2,6 +2,7 @@
 // message box and failure status that end the program.
 #include "shell/application.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <stdexcept>
 
@@ -26,9 +27,9 @@ std::string describeCurrentException()
         throw;
     } catch (const std::exception& e) {
         const std::string what = e.what();
-        return what.empty() ? std::string("An unknown error") : what;
+        return what.empty() ? QCoreApplication::translate("Application", "An unknown error").toStdString() : what;
     } catch (...) {
-        return "An unknown error";
+        return QCoreApplication::translate("Application", "An unknown error").toStdString();
     }
 }
 
@@ -36,7 +37,7 @@ MessageRequest ErrorEnd::message(const std::string& error)
 {
     MessageRequest request;
     request.text = error;
-    request.informative = "Zembrak cannot go on and closes now.";
+    request.informative = QCoreApplication::translate("Application", "Zembrak cannot go on and closes now.").toStdString();
     request.icon = MessageIcon::Critical;
     return request;
 }

@@ -1,5 +1,6 @@
 #include "shell/backgroundtask.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
@@ -114,7 +115,7 @@ class CancellableDialog : public QProgressDialog {
 public:
     CancellableDialog(const QString& label, QWidget* parent, const std::atomic<double>& progress,
                       std::atomic<bool>& cancel)
-        : QProgressDialog(label, QStringLiteral("Cancel"), 0, 1000, parent), m_cancel(cancel)
+        : QProgressDialog(label, QCoreApplication::translate("BackgroundTask", "Cancel"), 0, 1000, parent), m_cancel(cancel)
     {
         setObjectName(QStringLiteral("progressDialog"));
         nameProgressBar(*this, label);
@@ -135,7 +136,7 @@ public:
     void reject() override
     {
         m_cancel = true;
-        setLabelText(QStringLiteral("Stopping…"));
+        setLabelText(QCoreApplication::translate("BackgroundTask", "Stopping…"));
     }
 
 protected:

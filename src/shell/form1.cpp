@@ -111,13 +111,13 @@ Form1::Form1(const Edition& edition, const QIcon& icon)
                            | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral(" Instruments"));
+    setWindowTitle(tr(" Instruments"));
     setWindowIcon(icon);
     setAutoFillBackground(true);
 
     List1 = new InstrumentList(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setAccessibleName(QStringLiteral("Instruments"));
+    List1->setAccessibleName(tr("Instruments"));
     QFont font(glyphs::textFamily);
     font.setPointSizeF(listFontPoints);
     List1->setFont(font);

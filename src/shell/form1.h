@@ -3,6 +3,7 @@
 
 #include "shell/edition.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -17,6 +18,8 @@ namespace zembrak {
 // program runs, so its selection is the program's record of the chosen
 // instrument. Closing it only hides it.
 class Form1 : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     // The frame that Qt cannot know before the window manager has decorated
     // the window: a title bar of 26 px and a border of 2 px above and below

@@ -13,8 +13,10 @@
 #include "version.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zembrak {
@@ -60,7 +62,7 @@ QString Form2::secondSite()
 
 QString Form2::invitation()
 {
-    return QStringLiteral("All about General MIDI, its sounds and its drum map:");
+    return tr("All about General MIDI, its sounds and its drum map:");
 }
 
 Form2::Form2(const Edition& edition, std::function<void()> cymbal, QWidget* parent)
@@ -114,7 +116,27 @@ Form2::Form2(const Edition& edition, std::function<void()> cymbal, QWidget* pare
     Label4->adjustSize();  // sizes itself to its text, from its left edge
     Label4->setCursor(hand);
     Label4->onClick = [this] { openPage(secondSite()); };
+    widenToTexts();
     describeForScreenReaders(*this);
+}
+
+// A translated line longer than the design's labels widens the window (and
+// its labels and rule) by what it lacks; the English lines fit as designed.
+void Form2::widenToTexts()
+{
+    int lacking = 0;
+    for (QLabel* label : {static_cast<QLabel*>(Label1), static_cast<QLabel*>(Label2), static_cast<QLabel*>(LabelCC),
+                          Label3}) {
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin();
+        lacking = std::max(lacking, needed - label->contentsRect().width());
+    }
+    if (lacking <= 0)
+        return;
+    setFixedSize(width() + lacking, height());
+    background->setGeometry(rect());
+    for (QWidget* stretched : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                               static_cast<QWidget*>(LabelCC), static_cast<QWidget*>(Label3), Line1})
+        stretched->resize(stretched->width() + lacking, stretched->height());
 }
 
 void Form2::Form_Load()

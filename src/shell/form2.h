@@ -50,6 +50,7 @@ protected:
 
 private:
     void openPage(const QString& address);
+    void widenToTexts();
 
     Edition m_edition;
     std::function<void()> m_cymbal;

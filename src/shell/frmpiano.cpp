@@ -199,13 +199,13 @@ void FrmPiano::buildControls()
 
     // Hidden menus: the device menu pops up from lblDevice; the drum names
     // are kept but never shown.
-    auto* drum = new QMenu(QStringLiteral("Drum"), this);
+    auto* drum = new QMenu(tr("Drum"), this);
     drum->setObjectName(QStringLiteral("mnuMain_1"));
-    mnuDrum.push_back(drum->addAction(QStringLiteral("Drum")));
+    mnuDrum.push_back(drum->addAction(tr("Drum")));
     mnuMain[1] = drum;
-    auto* device = new QMenu(QStringLiteral("Device"), this);
+    auto* device = new QMenu(tr("Device"), this);
     device->setObjectName(QStringLiteral("mnuMain_3"));
-    mnuDevice.push_back(device->addAction(QStringLiteral("Device")));
+    mnuDevice.push_back(device->addAction(tr("Device")));
     mnuMain[3] = device;
 }
 
@@ -217,22 +217,22 @@ void FrmPiano::buildUpperArea()
     lblInstrument->setFont(textFont(m_edition.smallFontPt));
     setControlTextColour(lblInstrument, bgr(0xE0E0E0));
     lblInstrument->setCursor(hand);
-    lblInstrument->setToolTip(QStringLiteral("Select Instrument"));
+    lblInstrument->setToolTip(tr("Select Instrument"));
     place(lblInstrument, 885, 250, 180, 210);
     sizeToCaption(lblInstrument);
 
-    ImageShowPlayer = image(pictures::showPlayer, Picture2, "ImageShowPlayer", QStringLiteral("Record & Play"));
+    ImageShowPlayer = image(pictures::showPlayer, Picture2, "ImageShowPlayer", tr("Record & Play"));
     place(ImageShowPlayer, 4245, 240, 210, 225);
 
     lblDevice = transparentLabel(glyphs::device, Picture2, "lblDevice");
     lblDevice->setFont(symbolFont(m_edition.largeFontPt));
     setControlTextColour(lblDevice, bgr(0xF6AC5D));
-    lblDevice->setToolTip(QStringLiteral("Sound Devices"));
+    lblDevice->setToolTip(tr("Sound Devices"));
     place(lblDevice, 4605, 250, 180, 225);
     sizeToCaption(lblDevice);
 
     lblVolume = transparentLabel(QString(), Picture2, "lblVolume");
-    lblVolume->setToolTip(QStringLiteral("Volume"));
+    lblVolume->setToolTip(tr("Volume"));
     lblVolume->onMouseDown = [this](QPointF p) { lblVolume_MouseDown(p.x()); };
     lblVolume->onMouseMove = [this](QPointF p) { lblVolume_MouseMove(p.x()); };
     lblVolume->onMouseUp = [this](QPointF) { lblVolume_MouseUp(); };
@@ -271,7 +271,7 @@ void FrmPiano::buildUpperArea()
     LabelHelp->setFont(symbolFont(12));
     setControlTextColour(LabelHelp, bgr(keyboardFrameColour));
     LabelHelp->setCursor(hand);
-    LabelHelp->setToolTip(QStringLiteral("About & Web Site"));
+    LabelHelp->setToolTip(tr("About & Web Site"));
     place(LabelHelp, 5820, 1845, 195, 255);
     sizeToCaption(LabelHelp);
 
@@ -300,7 +300,7 @@ void FrmPiano::buildPanel()
     LabelDel->setAlignment(Qt::AlignCenter);
     setControlTextColour(LabelDel, bgr(panelDark));
     setControlBackColour(LabelDel, buttonFace);
-    LabelDel->setToolTip(QStringLiteral("Delete"));
+    LabelDel->setToolTip(tr("Delete"));
     place(LabelDel, 3675, 2190, 180, 150);
 
     File1 = new FileListBox(Picture2);
@@ -311,11 +311,11 @@ void FrmPiano::buildPanel()
     File1->setFrameShape(QFrame::Box);
     place(File1, 825, 2325, 3030, m_edition.file1Height);
 
-    ImageRec = image(pictures::redBall, Picture2, "ImageRec", QStringLiteral("Record Mouse Click"));
+    ImageRec = image(pictures::redBall, Picture2, "ImageRec", tr("Record Mouse Click"));
     place(ImageRec, 4350, m_edition.imageRecTop, 180, 195);
-    ImageStopRec = image(pictures::stop, Picture2, "ImageStopRec", QStringLiteral("Stop"));
+    ImageStopRec = image(pictures::stop, Picture2, "ImageStopRec", tr("Stop"));
     place(ImageStopRec, 4605, 2770, 300, 300);
-    ImagePlay = image(pictures::play, Picture2, "ImagePlay", QStringLiteral("Play"));
+    ImagePlay = image(pictures::play, Picture2, "ImagePlay", tr("Play"));
     place(ImagePlay, 4905, 2770, 310, 300);
 
     auto graphicalCheckBox = [this](const QString& caption, const char* name, std::uint32_t text) {
@@ -327,7 +327,7 @@ void FrmPiano::buildPanel()
     };
     CheckLoop = graphicalCheckBox(glyphs::checkMark, "CheckLoop", panelText);
     setControlBackColour(CheckLoop, bgr(loopOnBlue));
-    CheckLoop->setToolTip(QStringLiteral("Loop"));
+    CheckLoop->setToolTip(tr("Loop"));
     place(CheckLoop, 5265, 2840, 180, 180);
 
     Text1 = new QLineEdit(Picture2);
@@ -335,11 +335,11 @@ void FrmPiano::buildPanel()
     Text1->setFont(textFont(m_edition.smallFontPt));
     setControlBackColour(Text1, bgr(panelDark));
     setControlTextColour(Text1, bgr(panelText));
-    Text1->setToolTip(QStringLiteral("Recording File"));
+    Text1->setToolTip(tr("Recording File"));
     place(Text1, 4270, 3090, 1695, 315);
 
     CheckDel = graphicalCheckBox(glyphs::crossedBox, "CheckDel", 0x0000C0);
-    CheckDel->setToolTip(QStringLiteral("Delete"));
+    CheckDel->setToolTip(tr("Delete"));
     CheckDel->hide();
     place(CheckDel, 5760, 2840, 180, 180);
 

@@ -21,6 +21,7 @@
 #include "shell/options.h"
 #include "shell/soundsettings.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -97,6 +98,8 @@ ScaleFactorBefore applyZoomAtStart(const PlayOptions& options);
 // keys, pads and slider, devices, MIDI input, instruments, about, panel,
 // recorder, player, song, MIDI files).
 class FrmPiano : public QWidget, private KeyboardSurface {
+    Q_DECLARE_TR_FUNCTIONS(FrmPiano)
+
 public:
     FrmPiano(Services services, Edition edition, std::string tempFolder);
     ~FrmPiano() override;
@@ -330,7 +333,7 @@ private:
     bool handleKeyEvent(QObject* watched, QEvent* event);
     bool handleContextMenu(QObject* watched, QEvent* event);
     std::string chooseSavePath(const std::string& title, const std::string& suggestedPath,
-                               const QString& filter = QStringLiteral("MIDI files (*.mid *.midi)"),
+                               const QString& filter = QCoreApplication::translate("FrmPiano", "MIDI files (*.mid *.midi)"),
                                const QString& defaultSuffix = QStringLiteral("mid"));
     void addTakeActions(QMenu* menu);
     void addSoundActions(QMenu* menu);

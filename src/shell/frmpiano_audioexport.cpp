@@ -12,6 +12,7 @@
 #include "shell/recordingslist.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -57,7 +58,7 @@ static std::string renderToAudio(FrmPiano* window, const QString& label, const s
             result = renderPerformance(source.messages, source.endMs, target, options);
         } catch (const std::exception& error) {
             result.outcome = OfflineRenderResult::Outcome::Failed;
-            result.error = "cannot write " + target + ": " + error.what();
+            result.error = QCoreApplication::translate("FrmPiano", "cannot write %1: %2").arg(QFile::decodeName(target.c_str()), QString::fromLocal8Bit(error.what())).toStdString();
         }
     });
     if (!unreadable.empty())
@@ -68,7 +69,7 @@ static std::string renderToAudio(FrmPiano* window, const QString& label, const s
 void FrmPiano::showAudioFailure(const std::string& why)
 {
     MessageRequest box;
-    box.text = "Cannot Create Audio File";
+    box.text = tr("Cannot Create Audio File").toStdString();
     box.informative = why;
     m_services.messages.show(box);
 }
@@ -88,12 +89,12 @@ void FrmPiano::saveTakeAsAudio()
         + QDateTime::fromMSecsSinceEpoch(take.startedEpochMs).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")).toStdString()
         + ".flac";
     const QPointer<FrmPiano> alive(this);
-    std::string target = chooseSavePath("Save what I played as audio", suggested,
-                                        QStringLiteral("Audio files (*.flac *.wav)"), QStringLiteral("flac"));
+    std::string target = chooseSavePath(tr("Save what I played as audio").toStdString(), suggested,
+                                        tr("Audio files (*.flac *.wav)"), QStringLiteral("flac"));
     if (target.empty() || !alive || m_unloading)
         return;
     if (audioFileTypeFor(target) == AudioFileType::Unknown) {
-        showAudioFailure(target + ": Choose a name ending in .flac or .wav.");
+        showAudioFailure(tr("%1: Choose a name ending in .flac or .wav.").arg(QFile::decodeName(target.c_str())).toStdString());
         return;
     }
 
@@ -102,7 +103,7 @@ void FrmPiano::saveTakeAsAudio()
     useSoundChoice(options);
     bool nothing = false;
     const std::string failure =
-        renderToAudio(this, QStringLiteral("Saving what you played as audio…"), target, options,
+        renderToAudio(this, tr("Saving what you played as audio…"), target, options,
                       [this, &take] {
                           AudioSource source;
                           source.messages = m_take.messages(take.id, source.endMs);
@@ -133,12 +134,12 @@ void FrmPiano::exportRecordingAsAudio(int row)
     const int velocity = m_engine.velocity;
 
     const QPointer<FrmPiano> alive(this);
-    const std::string target = chooseSavePath("Export as audio file", suggested, QStringLiteral("Audio files (*.flac *.wav)"),
+    const std::string target = chooseSavePath(tr("Export as audio file").toStdString(), suggested, tr("Audio files (*.flac *.wav)"),
                                               QStringLiteral("flac"));
     if (target.empty() || !alive || m_unloading)
         return;
     if (audioFileTypeFor(target) == AudioFileType::Unknown) {
-        showAudioFailure(target + ": Choose a name ending in .flac or .wav.");
+        showAudioFailure(tr("%1: Choose a name ending in .flac or .wav.").arg(QFile::decodeName(target.c_str())).toStdString());
         return;
     }
 
@@ -148,7 +149,7 @@ void FrmPiano::exportRecordingAsAudio(int row)
     useSoundChoice(options);
     bool nothing = false;
     const std::string failure =
-        renderToAudio(this, QStringLiteral("Exporting “%1” as audio…").arg(file.fileName()), target, options,
+        renderToAudio(this, tr("Exporting “%1” as audio…").arg(file.fileName()), target, options,
                       [&recording, program, velocity] {
                           RecordedPerformance performance = playRecording(recording, program, velocity);
                           AudioSource source;
@@ -161,7 +162,7 @@ void FrmPiano::exportRecordingAsAudio(int row)
     if (!alive || m_unloading)
         return;
     if (nothing)
-        showAudioFailure(recording + ": The recording plays nothing.");
+        showAudioFailure(tr("%1: The recording plays nothing.").arg(QFile::decodeName(recording.c_str())).toStdString());
     else if (!failure.empty())
         showAudioFailure(failure);
 }

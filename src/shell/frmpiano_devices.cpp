@@ -6,6 +6,7 @@
 #include "shell/eventlabel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 
@@ -16,7 +17,9 @@ namespace {
 // An '&' in a device name would otherwise mark a shortcut letter and vanish.
 QString menuText(const std::string& caption)
 {
-    return QString::fromStdString(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    // The built-in devices are named in English inside (the preference rule
+    // reads the name) and shown in the player's language.
+    return QCoreApplication::translate("MidiOutput", caption.c_str()).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "instruments/instrumentcaption.h"
 #include "instruments/instrumentcatalogue.h"
+#include "shell/cataloguenames.h"
 #include "shell/eventlabel.h"
 #include "shell/twips.h"
 
@@ -33,7 +34,7 @@ void FrmPiano::LoadInstrumentCatalogue()
         // Set first: the window may be closed while the box is up.
         m_exitStatus = 1;
         MessageRequest request;
-        request.text = "Zembrak cannot start";
+        request.text = tr("Zembrak cannot start").toStdString();
         request.informative = reading.error;
         request.icon = MessageIcon::Critical;
         m_services.messages.show(request);
@@ -45,7 +46,7 @@ void FrmPiano::LoadInstrumentCatalogue()
 
     QListWidget* list = form1().List1;
     for (const std::string& line : reading.catalogue.instruments) {
-        const QString text = QString::fromStdString(line);
+        const QString text = shownInstrumentLine(line);
         list->addItem(text);
         // Read as "1 Grand Piano": a screen reader may spell out the TAB.
         list->item(list->count() - 1)
@@ -54,7 +55,7 @@ void FrmPiano::LoadInstrumentCatalogue()
 
     const auto& drums = reading.catalogue.drums;
     for (std::size_t j = 0; j < drums.size(); ++j) {
-        const QString caption = QString::fromStdString(drums[j]);
+        const QString caption = shownDrumLine(drums[j]);
         if (j == 0)
             mnuDrum[0]->setText(caption);
         else

@@ -82,7 +82,7 @@ void FrmPiano::showMenuFromKeyboard()
 void FrmPiano::addDeviceActions(QMenu* menu)
 {
     menu->addSeparator();
-    QMenu* devices = menu->addMenu(QStringLiteral("Sound device"));
+    QMenu* devices = menu->addMenu(tr("Sound device"));
     devices->setObjectName(QStringLiteral("soundDeviceMenu"));
     devices->setAccessibleName(devices->title());
     for (std::size_t i = 0; i < mnuDevice.size(); ++i) {
@@ -98,7 +98,7 @@ void FrmPiano::addDeviceActions(QMenu* menu)
     }
     devices->setEnabled(!devices->actions().isEmpty());
 
-    QMenu* sources = menu->addMenu(QStringLiteral("MIDI keyboards"));
+    QMenu* sources = menu->addMenu(tr("MIDI keyboards"));
     sources->setObjectName(QStringLiteral("midiKeyboardsMenu"));
     sources->setAccessibleName(sources->title());
     fillMidiSourcesMenu(sources);
@@ -109,7 +109,7 @@ void FrmPiano::fillMidiSourcesMenu(QMenu* menu)
     menu->clear();
     const auto sources = m_inputStarted ? m_services.midiInputs->sources() : std::vector<MidiInputPorts::Source>{};
     if (sources.empty()) {
-        QAction* none = menu->addAction(QStringLiteral("No MIDI sources"));
+        QAction* none = menu->addAction(tr("No MIDI sources"));
         none->setEnabled(false);
     }
     for (const auto& source : sources) {

@@ -80,7 +80,11 @@ void FrmPiano::Form_Load()
                 this, [this, keptOnDisk] { showTakesDiskNews(keptOnDisk); }, Qt::QueuedConnection);
         });
         if (const std::string problem = m_take.keepIn(folder); !problem.empty())
-            std::fprintf(stderr, "Zembrak: what you play is kept in memory only, not on disk: %s\n", problem.c_str());
+            std::fprintf(stderr, "Zembrak: %s\n",
+                         tr("what you play is kept in memory only, not on disk: %1")
+                             .arg(QString::fromStdString(problem))
+                             .toLocal8Bit()
+                             .constData());
     }
     m_takeOutput.setListening(true);
     // What a save or render killed midway left behind (a render's can be

@@ -31,12 +31,12 @@ namespace zembrak {
 
 namespace {
 
-const QString kExportHere = QStringLiteral("Export as MIDI file…");
-const QString kExportElsewhere = QStringLiteral("Export as MIDI file to…");
-const QString kExportAudio = QStringLiteral("Export as audio file…");
-const QString kSaveTake = QStringLiteral("Save what I played as MIDI file…");
-const QString kSaveOneTake = QStringLiteral("Save a take as MIDI file");
-const QString kSaveTakeAudio = QStringLiteral("Save what I played as audio…");
+const char* const kExportHere = QT_TRANSLATE_NOOP("FrmPiano", "Export as MIDI file…");
+const char* const kExportElsewhere = QT_TRANSLATE_NOOP("FrmPiano", "Export as MIDI file to…");
+const char* const kExportAudio = QT_TRANSLATE_NOOP("FrmPiano", "Export as audio file…");
+const char* const kSaveTake = QT_TRANSLATE_NOOP("FrmPiano", "Save what I played as MIDI file…");
+const char* const kSaveOneTake = QT_TRANSLATE_NOOP("FrmPiano", "Save a take as MIDI file");
+const char* const kSaveTakeAudio = QT_TRANSLATE_NOOP("FrmPiano", "Save what I played as audio…");
 // Up to this many takes are listed in the menu as they are; more are
 // grouped in a menu for each day, so that every take kept is offered.
 constexpr std::size_t kTakesListed = 20;
@@ -45,9 +45,9 @@ QString dayCaption(const QDate& date)
 {
     const QDate today = QDate::currentDate();
     if (date == today)
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("FrmPiano", "Today");
     if (date == today.addDays(-1))
-        return QStringLiteral("Yesterday");
+        return QCoreApplication::translate("FrmPiano", "Yesterday");
     return QLocale().toString(date, QStringLiteral("ddd d MMM"));
 }
 
@@ -59,14 +59,17 @@ QString takeCaption(const Take::Info& take)
     const std::int64_t seconds = (take.lengthMs + 500) / 1000;
     QString length;
     if (seconds < 60)
-        length = QStringLiteral("%1 s").arg(seconds);
+        //: A take's length in seconds.
+        length = QCoreApplication::translate("FrmPiano", "%1 s").arg(seconds);
     else if (seconds < 3600)
-        length = QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+        //: A take's length in minutes and seconds.
+        length = QCoreApplication::translate("FrmPiano", "%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
     else
-        length = QStringLiteral("%1 h %2 min").arg(seconds / 3600).arg((seconds % 3600) / 60);
+        //: A take's length in hours and minutes.
+        length = QCoreApplication::translate("FrmPiano", "%1 h %2 min").arg(seconds / 3600).arg((seconds % 3600) / 60);
     QString caption = day + QLatin1Char(' ') + started.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(", ") + length;
     if (take.current)
-        caption += QStringLiteral(" (playing now)");
+        caption += QCoreApplication::translate("FrmPiano", " (playing now)");
     return caption;
 }
 
@@ -82,11 +85,11 @@ QMenu* FrmPiano::recordingsMenu(int row)
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("recordingsMenu"));
-    menu->setAccessibleName(QStringLiteral("Recordings"));
-    QAction* here = menu->addAction(kExportHere, this, [this, row] { exportRecordingAsMidi(row, false); });
-    QAction* elsewhere = menu->addAction(kExportElsewhere, this, [this, row] { exportRecordingAsMidi(row, true); });
+    menu->setAccessibleName(tr("Recordings"));
+    QAction* here = menu->addAction(tr(kExportHere), this, [this, row] { exportRecordingAsMidi(row, false); });
+    QAction* elsewhere = menu->addAction(tr(kExportElsewhere), this, [this, row] { exportRecordingAsMidi(row, true); });
     const bool onEntry = row >= 0 && row < File1->count();
-    QAction* audio = menu->addAction(kExportAudio, this, [this, row] { exportRecordingAsAudio(row); });
+    QAction* audio = menu->addAction(tr(kExportAudio), this, [this, row] { exportRecordingAsAudio(row); });
     here->setEnabled(onEntry);
     elsewhere->setEnabled(onEntry);
     audio->setEnabled(onEntry);
@@ -114,8 +117,8 @@ QMenu* FrmPiano::backgroundMenu()
 // ones), so that nothing played is out of reach.
 void FrmPiano::addTakeActions(QMenu* menu)
 {
-    menu->addAction(kSaveTake, this, [this] { saveTakeAsMidi(); });
-    QMenu* takes = menu->addMenu(kSaveOneTake);
+    menu->addAction(tr(kSaveTake), this, [this] { saveTakeAsMidi(); });
+    QMenu* takes = menu->addMenu(tr(kSaveOneTake));
     takes->setObjectName(QStringLiteral("takesMenu"));
     takes->setAccessibleName(takes->title());
     const std::vector<Take::Info> kept = m_take.takes();
@@ -131,7 +134,7 @@ void FrmPiano::addTakeActions(QMenu* menu)
         day->addAction(takeCaption(take), this, [this, take] { saveTakeAsMidi(take.id, take.startedEpochMs); });
     }
     takes->setEnabled(!kept.empty());
-    menu->addAction(kSaveTakeAudio, this, [this] { saveTakeAsAudio(); });
+    menu->addAction(tr(kSaveTakeAudio), this, [this] { saveTakeAsAudio(); });
 }
 
 // A right click on the recordings list, or on the background itself: the
@@ -216,13 +219,13 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
 
     const QString shownName = QFile::decodeName(baseName(recording).c_str());
     const RecordingExport exported =
-        runInBackground(this, QStringLiteral("Exporting “%1” as a MIDI file…").arg(shownName),
+        runInBackground(this, tr("Exporting “%1” as a MIDI file…").arg(shownName),
                         [&recording, program, velocity] { return exportRecording(recording, program, velocity); });
     if (!stillOpen())
         return;
     if (!exported.ok()) {
         MessageRequest box;
-        box.text = "Cannot Export \"" + baseName(recording) + "\"";
+        box.text = tr("Cannot Export \"%1\"").arg(QFile::decodeName(baseName(recording).c_str())).toStdString();
         box.informative = exported.error;
         m_services.messages.show(box);
         return;
@@ -230,7 +233,7 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
 
     std::string target;
     if (choosePlace) {
-        target = chooseSavePath("Export as MIDI file", folder + midiName);
+        target = chooseSavePath(tr("Export as MIDI file").toStdString(), folder + midiName);
         if (target.empty() || !stillOpen())
             return;
     } else {
@@ -241,31 +244,31 @@ void FrmPiano::exportRecordingAsMidi(int row, bool choosePlace)
         if (::lstat(target.c_str(), &info) == 0) {
             std::string problem;
             if (S_ISLNK(info.st_mode))
-                problem = target + ": It is a symbolic link";
+                problem = tr("%1: It is a symbolic link").arg(QFile::decodeName(target.c_str())).toStdString();
             else if (S_ISDIR(info.st_mode))
-                problem = target + ": It is a folder";
+                problem = tr("%1: It is a folder").arg(QFile::decodeName(target.c_str())).toStdString();
             else if (!S_ISREG(info.st_mode))
-                problem = target + ": It is not a regular file";
+                problem = tr("%1: It is not a regular file").arg(QFile::decodeName(target.c_str())).toStdString();
             if (!problem.empty()) {
                 MessageRequest box;
-                box.text = "Cannot Create MIDI File";
+                box.text = tr("Cannot Create MIDI File").toStdString();
                 box.informative = problem;
                 m_services.messages.show(box);
                 return;
             }
             MessageRequest ask;
-            ask.text = "Overwrite Existing File?";
+            ask.text = tr("Overwrite Existing File?").toStdString();
             ask.buttons = MessageButtons::YesNo;
             if (m_services.messages.show(ask) != MessageAnswer::Yes || !stillOpen())
                 return;
         }
     }
     const std::string failure =
-        runInBackground(this, QStringLiteral("Writing “%1”…").arg(QFile::decodeName(baseName(target).c_str())),
+        runInBackground(this, tr("Writing “%1”…").arg(QFile::decodeName(baseName(target).c_str())),
                         [&target, &exported] { return writeFileWhole(target, exported.bytes); });
     if (!failure.empty() && stillOpen()) {
         MessageRequest box;
-        box.text = "Cannot Create MIDI File";
+        box.text = tr("Cannot Create MIDI File").toStdString();
         box.informative = failure;
         m_services.messages.show(box);
     }
@@ -290,7 +293,7 @@ void FrmPiano::saveTakeAsMidi(const std::string& takeId, std::int64_t startedEpo
     std::vector<std::uint8_t> bytes;
     if (!id.empty()) {
         const ExportUnderWay busy(this, id);
-        bytes = runInBackground(this, QStringLiteral("Making a MIDI file of what you played…"), [this, &id, &tooLong] {
+        bytes = runInBackground(this, tr("Making a MIDI file of what you played…"), [this, &id, &tooLong] {
             try {
                 return m_take.file(id);
             } catch (const std::exception& error) {
@@ -304,7 +307,7 @@ void FrmPiano::saveTakeAsMidi(const std::string& takeId, std::int64_t startedEpo
     }
     if (!tooLong.empty()) {
         MessageRequest box;
-        box.text = "Cannot Create MIDI File";
+        box.text = tr("Cannot Create MIDI File").toStdString();
         box.informative = tooLong;
         m_services.messages.show(box);
         return;
@@ -318,13 +321,16 @@ void FrmPiano::showNothingPlayed()
     const auto days = limits.keepMs / (std::int64_t{24} * 3600 * 1000);
     const auto megabytes = limits.keepBytes >> 20;
     MessageRequest box;
-    box.text = "Nothing Played Yet";
-    box.informative = m_take.keptOnDisk()
-        ? "What you play on the keys, the pads or a MIDI keyboard is kept on this computer for "
-              + std::to_string(days) + " days (" + std::to_string(megabytes)
-              + " MB at most, oldest first out), also when Zembrak is closed, so that you can save it later."
-        : "What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed ("
-              + std::to_string(megabytes) + " MB at most, oldest first out), so that you can save it.";
+    box.text = tr("Nothing Played Yet").toStdString();
+    const QString informative = m_take.keptOnDisk()
+        ? tr("What you play on the keys, the pads or a MIDI keyboard is kept on this computer for %n days (%1 MB "
+             "at most, oldest first out), also when Zembrak is closed, so that you can save it later.",
+             nullptr, static_cast<int>(days))
+              .arg(megabytes)
+        : tr("What you play on the keys, the pads or a MIDI keyboard is kept until Zembrak is closed (%1 MB at "
+             "most, oldest first out), so that you can save it.")
+              .arg(megabytes);
+    box.informative = informative.toStdString();
     m_services.messages.show(box);
 }
 
@@ -339,7 +345,7 @@ void FrmPiano::writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t st
         + QDateTime::fromMSecsSinceEpoch(startedEpochMs).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")).toStdString()
         + ".mid";
     const QPointer<FrmPiano> alive(this);
-    const std::string target = chooseSavePath("Save what I played", suggested);
+    const std::string target = chooseSavePath(tr("Save what I played").toStdString(), suggested);
     if (target.empty() || !alive || m_unloading)
         return;
     // Written and synced off the GUI thread, as an export is: a big take on
@@ -348,14 +354,14 @@ void FrmPiano::writeTake(const std::vector<std::uint8_t>& bytes, std::int64_t st
     {
         const ExportUnderWay busy(this, target);
         failure =
-            runInBackground(this, QStringLiteral("Writing “%1”…").arg(QFile::decodeName(baseName(target).c_str())),
+            runInBackground(this, tr("Writing “%1”…").arg(QFile::decodeName(baseName(target).c_str())),
                             [&target, &bytes] { return writeFileWhole(target, bytes); });
     }
     if (!alive || m_unloading)
         return;
     if (!failure.empty()) {
         MessageRequest box;
-        box.text = "Cannot Create MIDI File";
+        box.text = tr("Cannot Create MIDI File").toStdString();
         box.informative = failure;
         m_services.messages.show(box);
     }

@@ -13,6 +13,7 @@
 #include "shell/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QListWidget>
 #include <QMenu>
@@ -52,8 +53,9 @@ void FrmPiano::startMidiInput()
     // A JACK server gone stays in the title until one is back; other news
     // passes.
     m_services.midiInputs->setNotice([this](const std::string& line) {
-        std::fprintf(stderr, "Zembrak: %s\n", line.c_str());
-        QString text = QString::fromStdString(line);
+        // The notices the inputs compare come in English; errors come translated.
+        QString text = QCoreApplication::translate("MidiInput", line.c_str());
+        std::fprintf(stderr, "Zembrak: %s\n", text.toLocal8Bit().constData());
         if (!text.isEmpty())
             text[0] = text[0].toUpper();
         const NewsKind kind = line == SystemMidiInputs::kJackGone ? NewsKind::Lasting
@@ -147,9 +149,9 @@ void FrmPiano::lblDevice_ContextMenu(const QPoint& globalPos)
     if (!mnuMidiSources) {
         mnuMidiSources = new QMenu(this);
         mnuMidiSources->setObjectName(QStringLiteral("mnuMidiSources"));
-        mnuMidiSources->setAccessibleName(QStringLiteral("MIDI input"));
+        mnuMidiSources->setAccessibleName(tr("MIDI input"));
     }
-    mnuMidiSources->setTitle(QStringLiteral("MIDI input"));
+    mnuMidiSources->setTitle(tr("MIDI input"));
     fillMidiSourcesMenu(mnuMidiSources);
     mnuMidiSources->popup(globalPos);
 }
@@ -165,7 +167,7 @@ void FrmPiano::mnuMidiSource_Click(const std::string& id, bool connect)
     std::string error;
     if (!m_services.midiInputs->connect(id, error)) {
         MessageRequest request;
-        request.text = "The MIDI source could not be connected";
+        request.text = tr("The MIDI source could not be connected").toStdString();
         request.informative = error;
         m_services.messages.show(request);
     }

@@ -185,14 +185,14 @@ int FrmPiano::recordedKeyFor(int code) const
 void FrmPiano::addOptionActions(QMenu* menu)
 {
     menu->addSeparator();
-    QMenu* labels = menu->addMenu(QStringLiteral("Key labels"));
+    QMenu* labels = menu->addMenu(tr("Key labels"));
     labels->setAccessibleName(labels->title());
     labels->setObjectName(QStringLiteral("keyLabelsMenu"));
     auto* labelGroup = new QActionGroup(labels);
     const std::pair<PlayOptions::Labels, QString> labelChoices[] = {
-        {PlayOptions::Labels::Off, QStringLiteral("None")},
-        {PlayOptions::Labels::ComputerKeys, QStringLiteral("Computer keys")},
-        {PlayOptions::Labels::NoteNames, QStringLiteral("Note names")},
+        {PlayOptions::Labels::Off, tr("None")},
+        {PlayOptions::Labels::ComputerKeys, tr("Computer keys")},
+        {PlayOptions::Labels::NoteNames, tr("Note names")},
     };
     for (const auto& [choice, caption] : labelChoices) {
         QAction* a = labels->addAction(caption, this, [this, choice] { changeOption(&PlayOptions::labels, choice); });
@@ -201,46 +201,47 @@ void FrmPiano::addOptionActions(QMenu* menu)
         labelGroup->addAction(a);
     }
 
-    QAction* sustain = menu->addAction(QStringLiteral("Sustain pedal on Space"), this,
+    QAction* sustain = menu->addAction(tr("Sustain pedal on Space"), this,
         [this](bool on) { changeOption(&PlayOptions::sustainOnSpace, on); });
     sustain->setCheckable(true);
     sustain->setChecked(m_options.sustainOnSpace);
 
     const QString amount = m_options.transpose == 0
-        ? QStringLiteral("none")
+        //: No transposition, in "Transpose (none)".
+        ? tr("none")
         : QStringLiteral("%1%2").arg(m_options.transpose > 0 ? QStringLiteral("+") : QString()).arg(m_options.transpose);
-    QMenu* transpose = menu->addMenu(QStringLiteral("Transpose (%1)").arg(amount));
+    QMenu* transpose = menu->addMenu(tr("Transpose (%1)").arg(amount));
     transpose->setAccessibleName(transpose->title());
     transpose->setObjectName(QStringLiteral("transposeMenu"));
     const std::pair<int, QString> steps[] = {
-        {1, QStringLiteral("Up a semitone")},
-        {-1, QStringLiteral("Down a semitone")},
-        {12, QStringLiteral("Up an octave")},
-        {-12, QStringLiteral("Down an octave")},
+        {1, tr("Up a semitone")},
+        {-1, tr("Down a semitone")},
+        {12, tr("Up an octave")},
+        {-12, tr("Down an octave")},
     };
     for (const auto& [step, caption] : steps) {
         const int to = m_options.transpose + step;
         QAction* a = transpose->addAction(caption, this, [this, to] { changeOption(&PlayOptions::transpose, to); });
         a->setEnabled(std::abs(to) <= PlayOptions::kMaxTranspose);
     }
-    QAction* reset = transpose->addAction(QStringLiteral("No transpose"), this,
+    QAction* reset = transpose->addAction(tr("No transpose"), this,
         [this] { changeOption(&PlayOptions::transpose, 0); });
     reset->setEnabled(m_options.transpose != 0);
 
-    QAction* touch = menu->addAction(QStringLiteral("Touch: mouse loud at the front of a key, soft at the back"), this,
+    QAction* touch = menu->addAction(tr("Touch: mouse loud at the front of a key, soft at the back"), this,
                                      [this](bool on) { changeOption(&PlayOptions::touch, on); });
     touch->setCheckable(true);
     touch->setChecked(m_options.touch);
 
-    QAction* shortcuts = menu->addAction(QStringLiteral("Shortcuts while playing"), this,
+    QAction* shortcuts = menu->addAction(tr("Shortcuts while playing"), this,
         [this](bool on) { changeOption(&PlayOptions::shortcutsWhilePlaying, on); });
     shortcuts->setCheckable(true);
     shortcuts->setChecked(m_options.shortcutsWhilePlaying);
-    shortcuts->setToolTip(QStringLiteral(
-        "Up and Down: transpose an octave; Left and Right: a semitone (24 at most either way); "
-        "Page Up and Page Down: loudness by 8; Escape: every note off"));
+    //: The keys are named as on the keyboard's keycaps.
+    shortcuts->setToolTip(tr("Up and Down: transpose an octave; Left and Right: a semitone (24 at most either way); "
+                             "Page Up and Page Down: loudness by 8; Escape: every note off"));
 
-    QMenu* zoom = menu->addMenu(QStringLiteral("Zoom (from the next start)"));
+    QMenu* zoom = menu->addMenu(tr("Zoom (from the next start)"));
     zoom->setAccessibleName(zoom->title());
     zoom->setObjectName(QStringLiteral("zoomMenu"));
     auto* zoomGroup = new QActionGroup(zoom);

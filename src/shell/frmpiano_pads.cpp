@@ -29,7 +29,7 @@ void FrmPiano::layOutDrumPads()
         place(w, pad.left, pad.top, pad.width, pad.height);
         w->setPicture(picture);
         w->setCursor(pointer);
-        w->setToolTip(QStringLiteral("Drum %1").arg(pad.note));
+        w->setToolTip(tr("Drum %1").arg(pad.note));
         describeDrumPad(w, pad.note);
         const auto note = static_cast<std::int16_t>(pad.note);
         w->onClick = [this, note] { ImageDrum_Click(note); };

@@ -119,7 +119,7 @@ void FrmPiano::LabelDel_Click()
     const int index = selectedRow(*File1);
     if (index < 0) {
         MessageRequest box;
-        box.text = "Select a File to Delete";
+        box.text = tr("Select a File to Delete").toStdString();
         m_services.messages.show(box);
         return;
     }
@@ -128,7 +128,7 @@ void FrmPiano::LabelDel_Click()
     const QString name = File1->item(index)->text();
     const std::string path = listedRecordingPath(m_services.folders.recordingsFolder(), name);
     MessageRequest ask;
-    ask.text = "Delete Selected File?";
+    ask.text = tr("Delete Selected File?").toStdString();
     ask.buttons = MessageButtons::YesNo;
     ask.icon = MessageIcon::Critical;
     ask.yesIsDefault = true;

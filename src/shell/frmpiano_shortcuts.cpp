@@ -6,6 +6,7 @@
 
 #include "play/playingshortcuts.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -37,7 +38,8 @@ std::optional<PlayingShortcutKey> shortcutKey(const QKeyEvent& key)
 QString signedAmount(int semitones)
 {
     if (semitones == 0)
-        return QStringLiteral("none");
+        //: No transposition, in "Transpose none".
+        return QCoreApplication::translate("FrmPiano", "none");
     return QStringLiteral("%1%2").arg(semitones > 0 ? QStringLiteral("+") : QString()).arg(semitones);
 }
 
@@ -65,21 +67,21 @@ bool FrmPiano::handlePlayingShortcut(const QKeyEvent& key)
     case PlayingShortcut::Kind::Transpose:
         if (s.changed) {
             changeOption(&PlayOptions::transpose, s.value);
-            showTitleNews(TitleNews::Playing, QStringLiteral("Transpose %1").arg(signedAmount(s.value)), NewsKind::Passing);
+            showTitleNews(TitleNews::Playing, tr("Transpose %1").arg(signedAmount(s.value)), NewsKind::Passing);
         } else {
             showTitleNews(TitleNews::Playing,
-                          QStringLiteral("Transpose %1 (%2 at most)").arg(signedAmount(s.value)).arg(kMaxPlayingTranspose),
+                          tr("Transpose %1 (%2 at most)").arg(signedAmount(s.value)).arg(kMaxPlayingTranspose),
                           NewsKind::Passing);
         }
         break;
     case PlayingShortcut::Kind::Loudness:
         if (s.changed)
             setLoudness(s.value);
-        showTitleNews(TitleNews::Playing, QStringLiteral("Loudness %1").arg(s.value), NewsKind::Passing);
+        showTitleNews(TitleNews::Playing, tr("Loudness %1").arg(s.value), NewsKind::Passing);
         break;
     case PlayingShortcut::Kind::Panic:
         panic();
-        showTitleNews(TitleNews::Playing, QStringLiteral("All notes off"), NewsKind::Passing);
+        showTitleNews(TitleNews::Playing, tr("All notes off"), NewsKind::Passing);
         break;
     }
     return true;

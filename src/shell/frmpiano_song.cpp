@@ -58,8 +58,8 @@ void FrmPiano::ImageMusic_Click()
     if (const int error = replaceFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
         // Without the file there is no song: say why and give the port back.
         MessageRequest request;
-        request.text = "The demo song cannot be played";
-        request.informative = "Cannot write " + path + ": " + std::generic_category().message(error);
+        request.text = tr("The demo song cannot be played").toStdString();
+        request.informative = tr("Cannot write %1: %2").arg(QFile::decodeName(path.c_str()), QString::fromLocal8Bit(std::generic_category().message(error).c_str())).toStdString();
         m_services.messages.show(request);
         ImagePlay->setEnabled(true);
         ImageRec->setEnabled(true);

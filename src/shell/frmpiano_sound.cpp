@@ -40,20 +40,22 @@ void FrmPiano::addSoundActions(QMenu* menu)
         return;
     menu->addSeparator();
     const std::string playing = sound->soundFont();
-    QAction* font = menu->addAction(QStringLiteral("SoundFont: %1…").arg(shownName(playing)), this,
+    QAction* font = menu->addAction(tr("SoundFont: %1…").arg(shownName(playing)), this,
                                     [this] { chooseSoundFont(); });
     font->setObjectName(QStringLiteral("soundFontAction"));
     font->setToolTip(QFile::decodeName(playing.c_str()));
     menu->setToolTipsVisible(true);
 
-    QMenu* rooms = menu->addMenu(QStringLiteral("Room"));
+    //: The reverb's room, a submenu.
+    QMenu* rooms = menu->addMenu(tr("Room"));
     rooms->setAccessibleName(rooms->title());
     rooms->setObjectName(QStringLiteral("roomMenu"));
     auto* group = new QActionGroup(rooms);
     const std::pair<Room, QString> choices[] = {
-        {Room::Off, QStringLiteral("No reverb")},
-        {Room::Small, QStringLiteral("Small room (the usual)")},
-        {Room::Hall, QStringLiteral("Hall")},
+        {Room::Off, tr("No reverb")},
+        {Room::Small, tr("Small room (the usual)")},
+        //: A concert hall's reverb.
+        {Room::Hall, tr("Hall")},
     };
     const Room chosen = sound->room();
     for (const auto& [room, caption] : choices) {
@@ -73,10 +75,10 @@ void FrmPiano::chooseSoundFont()
     std::string path;
     const QPointer<FrmPiano> alive(this);
     if (askOpenPath) {
-        path = askOpenPath("SoundFont", folder);
+        path = askOpenPath(tr("SoundFont").toStdString(), folder);
     } else {
-        const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("SoundFont"), QFile::decodeName(folder.c_str()),
-                                                            QStringLiteral("SoundFonts (*.sf2 *.sf3);;All files (*)"));
+        const QString chosen = QFileDialog::getOpenFileName(this, tr("SoundFont"), QFile::decodeName(folder.c_str()),
+                                                            tr("SoundFonts (*.sf2 *.sf3);;All files (*)"));
         path = QFile::encodeName(chosen).toStdString();
     }
     if (path.empty() || !alive || m_unloading)
@@ -94,14 +96,14 @@ bool FrmPiano::useSoundFont(const std::string& path)
     const QPointer<FrmPiano> alive(this);
     const ExportUnderWay busy(this, path);
     const std::string problem = runInBackground(
-        this, QStringLiteral("Loading the SoundFont “%1”…").arg(QFileInfo(QFile::decodeName(path.c_str())).fileName()),
+        this, tr("Loading the SoundFont “%1”…").arg(QFileInfo(QFile::decodeName(path.c_str())).fileName()),
         [sound, &path] { return sound->useSoundFont(path); });
     if (!alive || m_unloading)
         return false;
     if (!problem.empty()) {
         MessageRequest box;
-        box.text = "Cannot Use SoundFont";
-        box.informative = problem + ". Still playing " + QFile::encodeName(shownName(sound->soundFont())).toStdString() + ".";
+        box.text = tr("Cannot Use SoundFont").toStdString();
+        box.informative = tr("%1. Still playing %2.").arg(QString::fromStdString(problem), shownName(sound->soundFont())).toStdString();
         m_services.messages.show(box);
         return false;
     }
@@ -127,7 +129,7 @@ void FrmPiano::tellSoundAtStart()
     if (told.problem.empty())
         return;
     MessageRequest box;
-    box.text = "Cannot Use SoundFont";
+    box.text = tr("Cannot Use SoundFont").toStdString();
     box.informative = told.problem;
     m_services.messages.show(box);
     // Said once: the next start plays the system's without a word.

@@ -34,7 +34,7 @@ void FrmPiano::showSoundOutputNews()
         return;
     m_shownSoundNews = news.number;
     // The loss stays in the title until sound is back; the return passes.
-    showTitleNews(TitleNews::Sound, QString::fromStdString(news.text),
+    showTitleNews(TitleNews::Sound, QCoreApplication::translate("Synthesiser", news.text.c_str()),
                   news.text == FluidSynthEngine::kServerBack ? NewsKind::Ends : NewsKind::Lasting);
 }
 

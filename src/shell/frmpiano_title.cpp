@@ -35,9 +35,9 @@ void FrmPiano::showTitleNews(TitleNews from, const QString& text, NewsKind kind)
 void FrmPiano::showTakesDiskNews(bool keptOnDisk)
 {
     if (keptOnDisk)
-        showTitleNews(TitleNews::Takes, QStringLiteral("What you play is safe on disk again"), NewsKind::Ends);
+        showTitleNews(TitleNews::Takes, tr("What you play is safe on disk again"), NewsKind::Ends);
     else
-        showTitleNews(TitleNews::Takes, QStringLiteral("What you play is kept in memory only until there is room on disk"),
+        showTitleNews(TitleNews::Takes, tr("What you play is kept in memory only until there is room on disk"),
                       NewsKind::Lasting);
 }
 
@@ -45,7 +45,8 @@ void FrmPiano::updateTitle()
 {
     QString title = QStringLiteral(" Zembrak");
     if (m_options.transpose != 0)
-        title += QStringLiteral(" (transposed %1%2)")
+        //: In the title: %1%2 is the transposition with its sign ("+2", "-12").
+        title += tr(" (transposed %1%2)")
                      .arg(m_options.transpose > 0 ? QStringLiteral("+") : QString())
                      .arg(m_options.transpose);
     QStringList news;

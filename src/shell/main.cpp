@@ -1,6 +1,7 @@
 // Start routine: read the temporary folder, build the services, show the
 // main window (which runs its load sequence) and wait for events.
 #include "audio/fluidsynthengine.h"
+#include "l10n/translations.h"
 #include "midi/systemmidiinputs.h"
 #include "midi/rtmidioutputs.h"
 #include "midi/systemmidioutput.h"
@@ -17,6 +18,7 @@
 #include "shell/systemclock.h"
 #include "shell/userfolders.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <cstdio>
@@ -65,9 +67,18 @@ zembrak::FluidSynthEngine::Config synthesiserConfig()
 
 int main(int argc, char** argv)
 {
+    // The options are read, and may be complained of, before the application
+    // exists: the plain texts speak the player's language from here on.
+    zembrak::useTranslationsFromEnvironment();
     if (!hasDisplay()) {
-        std::fprintf(stderr, "Zembrak needs a graphical desktop, but no display was found "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+        // No window can open, but the message is in the player's language.
+        QCoreApplication core(argc, argv);
+        zembrak::installTranslationsFromEnvironment();
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("Main", "Zembrak needs a graphical desktop, but no display was found "
+                                                         "(neither DISPLAY nor WAYLAND_DISPLAY is set).")
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     // Sleeps of the greeting and of playback wake on time, not up to 50 us
@@ -78,6 +89,7 @@ int main(int argc, char** argv)
     const zembrak::ScaleFactorBefore scaleBefore = zembrak::applyZoomAtStart(options.load());
     zembrak::Application app(argc, argv);
     scaleBefore.restore();
+    zembrak::installTranslationsFromEnvironment();
     const zembrak::Edition edition = zembrak::Edition::current();
     QApplication::setApplicationName(QStringLiteral("Zembrak"));
     QApplication::setApplicationVersion(QStringLiteral(ZEMBRAK_VERSION));

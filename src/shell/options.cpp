@@ -53,13 +53,14 @@ int readInt(const QSettings& s, const char* key, int fallback, bool& ok)
 
 } // namespace
 
-void OptionsStore::warn(const char* what) const
+void OptionsStore::warn(TextPattern sentence) const
 {
     if (m_warned)
         return;
     m_warned = true;
-    std::fprintf(stderr, "Zembrak: the settings file %s %s; using the default options.\n",
-                 QFile::encodeName(m_path).constData(), what);
+    // Read before the application starts: the plain texts' translator speaks
+    // the player's language already then.
+    std::fprintf(stderr, "Zembrak: %s\n", translatedText(sentence, {QFile::encodeName(m_path).toStdString()}).c_str());
 }
 
 QString OptionsStore::defaultPath()
@@ -69,6 +70,13 @@ QString OptionsStore::defaultPath()
         + QStringLiteral("/Zembrak/Zembrak.ini");
 }
 
+namespace {
+
+const TextPattern kCannotRead = ZEMBRAK_TEXT("Options", "the settings file %1 cannot be read; using the default options.");
+const TextPattern kBroken = ZEMBRAK_TEXT("Options", "the settings file %1 is broken; using the default options.");
+
+} // namespace
+
 PlayOptions OptionsStore::load() const
 {
     PlayOptions options;
@@ -76,12 +84,12 @@ PlayOptions OptionsStore::load() const
     if (!info.exists())
         return options;
     if (!info.isFile() || !info.isReadable()) {
-        warn("cannot be read");
+        warn(kCannotRead);
         return options;
     }
     QSettings s(m_path, QSettings::IniFormat);
     if (s.status() != QSettings::NoError) {
-        warn(s.status() == QSettings::FormatError ? "is broken" : "cannot be read");
+        warn(s.status() == QSettings::FormatError ? kBroken : kCannotRead);
         return options;
     }
     s.beginGroup(QStringLiteral("play"));
@@ -107,7 +115,7 @@ PlayOptions OptionsStore::load() const
     else
         ok = false;
     if (!ok)
-        warn("holds an option it cannot use");
+        warn(ZEMBRAK_TEXT("Options", "the settings file %1 holds an option it cannot use; using the default options."));
     return options;
 }
 
@@ -124,7 +132,7 @@ bool OptionsStore::save(const PlayOptions& options) const
     s.endGroup();
     s.sync();
     if (s.status() != QSettings::NoError) {
-        warn("cannot be written");
+        warn(ZEMBRAK_TEXT("Options", "the settings file %1 cannot be written; using the default options."));
         return false;
     }
     return true;

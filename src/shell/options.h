@@ -1,6 +1,8 @@
 // A player's options and where they are remembered between runs.
 #pragma once
 
+#include "platform/texts.h"
+
 #include <QString>
 
 #include <utility>
@@ -47,7 +49,7 @@ public:
     bool save(const PlayOptions& options) const;
 
 private:
-    void warn(const char* what) const;
+    void warn(TextPattern sentence) const;
 
     QString m_path;
     mutable bool m_warned = false;  // one warning a run is enough

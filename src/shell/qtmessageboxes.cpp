@@ -1,6 +1,7 @@
 // QtMessageBoxes: a request shown as a QMessageBox, and the button chosen.
 #include "shell/qtmessageboxes.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,7 +19,7 @@ MessageAnswer QtMessageBoxes::show(const MessageRequest& request)
     // The icon is an unnamed picture; a screen reader says what it means.
     if (request.icon == MessageIcon::Critical)
         if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
-            icon->setAccessibleName(QStringLiteral("Error"));
+            icon->setAccessibleName(QCoreApplication::translate("MessageBoxes", "Error"));
     if (request.buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(request.yesIsDefault ? QMessageBox::Yes : QMessageBox::No);

@@ -1,6 +1,7 @@
 // The player's SoundFont and room, kept with QSettings and put back at start.
 #include "shell/soundsettings.h"
 
+#include "platform/texts.h"
 #include "shell/options.h"
 
 #include <QFile>
@@ -52,7 +53,8 @@ SoundAtStart restoreSound(SynthesiserSound& sound, const std::string& commandLin
     const std::string problem = sound.useSoundFont(path);
     if (problem.empty())
         return {};
-    return {"The SoundFont " + problem + ". Playing " + sound.soundFont() + " instead.", remembered ? path : ""};
+    return {translatedText(ZEMBRAK_TEXT("SoundSettings", "The SoundFont %1. Playing %2 instead."), {problem, sound.soundFont()}),
+            remembered ? path : ""};
 }
 
 std::string soundFontArgument(const QStringList& arguments)
