@@ -51,10 +51,8 @@ Part defaultPart(const Piece& piece)
         count(tracks, Part::Kind::Track, note.track, note, false);
         count(channels, Part::Kind::Channel, note.channel, note, false);
     }
-    const auto pitched = [](const std::map<int, PartSummary>& parts) {
-        return std::count_if(parts.begin(), parts.end(), [](const auto& entry) { return entry.second.notes > 0; });
-    };
-    const std::map<int, PartSummary>& candidates = pitched(tracks) > 1 ? tracks : channels;
+    // Every track with notes of any kind has an entry.
+    const std::map<int, PartSummary>& candidates = tracks.size() > 1 ? tracks : channels;
     const PartSummary* best = nullptr;
     for (const auto& [index, summary] : candidates) {
         if (summary.notes == 0) {
