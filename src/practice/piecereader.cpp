@@ -182,9 +182,10 @@ private:
 // increasing order.
 class TickClock {
 public:
-    TickClock(std::vector<TempoChange> tempos, double secondsPerTickAtQuarterMicro, bool timeCode,
+    TickClock(std::vector<TempoChange> tempos, std::uint64_t ticksPerQuarter, bool timeCode,
               double secondsPerTimeCodeTick)
-        : m_tempos(std::move(tempos)), m_perQuarterScale(secondsPerTickAtQuarterMicro), m_timeCode(timeCode),
+        : m_tempos(std::move(tempos)), m_microTicksPerQuarter(1e6 * static_cast<double>(ticksPerQuarter)),
+          m_timeCode(timeCode),
           m_timeCodeTick(secondsPerTimeCodeTick)
     {
         std::stable_sort(m_tempos.begin(), m_tempos.end(),
@@ -197,17 +198,17 @@ public:
             return static_cast<double>(tick) * m_timeCodeTick;
         }
         while (m_next < m_tempos.size() && m_tempos[m_next].tick <= tick) {
-            m_base += static_cast<double>(m_tempos[m_next].tick - m_baseTick) * m_current * m_perQuarterScale;
+            m_base += static_cast<double>(m_tempos[m_next].tick - m_baseTick) * m_current / m_microTicksPerQuarter;
             m_baseTick = m_tempos[m_next].tick;
             m_current = m_tempos[m_next].microsecondsPerQuarter;
             ++m_next;
         }
-        return m_base + static_cast<double>(tick - m_baseTick) * m_current * m_perQuarterScale;
+        return m_base + static_cast<double>(tick - m_baseTick) * m_current / m_microTicksPerQuarter;
     }
 
 private:
     std::vector<TempoChange> m_tempos;
-    double m_perQuarterScale; // seconds per tick for one microsecond a quarter
+    double m_microTicksPerQuarter; // a million times the ticks a quarter: microseconds to seconds
     bool m_timeCode;
     double m_timeCodeTick;
     std::size_t m_next = 0;
@@ -359,7 +360,7 @@ std::variant<Piece, PieceReadError> readPiece(std::span<const std::uint8_t> byte
 
     std::stable_sort(collected.messages.begin(), collected.messages.end(),
                      [](const TickedMessage& a, const TickedMessage& b) { return a.tick < b.tick; });
-    TickClock clock(collected.tempos, 1e-6 / static_cast<double>(ticksPerQuarter), timeCode, secondsPerTimeCodeTick);
+    TickClock clock(collected.tempos, ticksPerQuarter, timeCode, secondsPerTimeCodeTick);
     std::vector<double> seconds;
     seconds.reserve(collected.messages.size());
     piece.messages.reserve(collected.messages.size());
@@ -369,7 +370,7 @@ std::variant<Piece, PieceReadError> readPiece(std::span<const std::uint8_t> byte
         piece.messages.push_back(ticked.message);
     }
     // The clock only goes forward, so the bars and the end are read after the messages.
-    TickClock barClock(collected.tempos, 1e-6 / static_cast<double>(ticksPerQuarter), timeCode, secondsPerTimeCodeTick);
+    TickClock barClock(collected.tempos, ticksPerQuarter, timeCode, secondsPerTimeCodeTick);
     for (std::uint64_t tick : barTicks(collected.meters, collected.lastTick, ticksPerQuarter)) {
         piece.barStarts.push_back(barClock.seconds(tick));
     }
