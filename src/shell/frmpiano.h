@@ -56,6 +56,7 @@ class WindowPlayback;
 struct StepResult;
 class PianoKeyButton;
 class PictureBox;
+class PracticeWindow;
 class ShapeWidget;
 
 // Everything the main window needs from outside, passed in so that a test can
@@ -326,6 +327,10 @@ private:
     void useSoundChoice(OfflineRenderOptions& options) const;
     void showAudioFailure(const std::string& why);
     void addOptionActions(QMenu* menu);
+    // ---- Play along (frmpiano_practice.cpp)
+    void addPracticeActions(QMenu* menu);
+    void openPlayAlong(const QString& path, const QString& shownName);
+    void choosePlayAlongFile();
     void loadOptions();
     void applyOptions(const PlayOptions& previous);
     void showKeyLabels();
@@ -368,6 +373,8 @@ private:
     PlayOptions m_options;
     std::unique_ptr<KeyCaps> m_keyCaps;
     QTimer* m_layoutTimer = nullptr;
+    QPointer<PracticeWindow> m_practice;  // the play-along window open, told of every key played
+    SteadyClock m_practiceClock;
     bool m_sustainDown = false;
     std::map<int, int> m_recordedAs;  // mouse-held key -> the key written for it
     bool m_loaded = false;

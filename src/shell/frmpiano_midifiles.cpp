@@ -101,6 +101,7 @@ QMenu* FrmPiano::backgroundMenu()
     menu->setObjectName(QStringLiteral("backgroundMenu"));
     menu->setAccessibleName(QStringLiteral("Zembrak"));
     addTakeActions(menu);
+    addPracticeActions(menu);
     addSoundActions(menu);
     addDeviceActions(menu);
     addOptionActions(menu);
