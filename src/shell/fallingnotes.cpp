@@ -27,6 +27,8 @@ FallingNotes::FallingNotes(const std::vector<practice::PlayerNote>& notes, QStri
     setObjectName(QStringLiteral("fallingNotes"));
     setAccessibleName(tr("Notes to play"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Holds the focus while the player plays: its keys go to the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void FallingNotes::show(double position, std::vector<int> awaited)

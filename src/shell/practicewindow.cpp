@@ -155,6 +155,7 @@ void PracticeWindow::chooseSetting()
     }
     m_notes = new FallingNotes(m_follower->playerNotes(), m_labels, m_notesHolder);
     m_notesHolder->layout()->addWidget(m_notes);
+    m_notes->setFocus(Qt::OtherFocusReason);
     m_summary->clear();
     m_follower->start();
 }
@@ -164,6 +165,11 @@ void PracticeWindow::restart()
     sendAll(m_follower->stop());
     m_summary->clear();
     m_follower->start();
+}
+
+bool PracticeWindow::playsKeys(const QWidget* widget) const
+{
+    return widget == this || widget == m_notes || widget == m_notesHolder;
 }
 
 void PracticeWindow::keyPressed(int key)

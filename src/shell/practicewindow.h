@@ -39,6 +39,10 @@ public:
     // A note played by the player (C3 is 48), on any of the program's ways in.
     void keyPressed(int key);
 
+    // Whether keys pressed in this widget play (the notes and the window
+    // itself do; a control with the focus keeps its keys).
+    bool playsKeys(const QWidget* widget) const;
+
     const practice::Follower& follower() const { return *m_follower; }
 
 protected:

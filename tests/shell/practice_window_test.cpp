@@ -116,10 +116,19 @@ private slots:
         QVERIFY(practice->follower().waiting());
         QVERIFY(!sentMessage(h.midi, noteOn(0, 60, 100))); // the player's own note is theirs to play
 
-        // C4 is the comma key on the computer keyboard.
-        QTest::keyPress(h.window.get(), Qt::Key_Comma);
-        QTest::keyRelease(h.window.get(), Qt::Key_Comma);
+        // A control of the window keeps its keys.
+        auto* tempo = practice->findChild<QWidget*>(QStringLiteral("practiceTempo"));
+        QTest::keyClick(tempo, Qt::Key_Comma);
+        QVERIFY(practice->follower().waiting());
+        // C4 is the comma key on the computer keyboard, played with the
+        // focus on the falling notes, where the window puts it.
+        auto* notes = practice->findChild<QWidget*>(QStringLiteral("fallingNotes"));
+        QTest::keyPress(notes, Qt::Key_Comma);
+        QTest::keyRelease(notes, Qt::Key_Comma);
         QVERIFY(!practice->follower().waiting());
+        // ...and sounds, at the keyboard's own velocity.
+        QVERIFY(std::any_of(h.midi.sent.begin(), h.midi.sent.end(),
+                            [](const auto& s) { return (s.message & 0xFFFFu) == (noteOn(0, 60, 0) & 0xFFFFu); }));
         QTRY_VERIFY_WITH_TIMEOUT(!practice->follower().running(), 5000);
         QVERIFY(sentMessage(h.midi, noteOff(1, 45)));
         QTRY_VERIFY(!practice->findChild<QWidget*>(QStringLiteral("practiceSummary"))->property("text").toString().isEmpty());
