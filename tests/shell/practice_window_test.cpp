@@ -1,5 +1,6 @@
 // Play along from the main window: the background menu's entries, files
 // refused with a reason, and a piece that waits for the key shown on it.
+#include "doubles/scriptedmidiinputs.h"
 #include "practice/follower.h"
 #include "shell/practicewindow.h"
 #include "song/smfbytes.h"
@@ -134,6 +135,25 @@ private slots:
         QTRY_VERIFY(!practice->findChild<QWidget*>(QStringLiteral("practiceSummary"))->property("text").toString().isEmpty());
         const QString summary = practice->findChild<QWidget*>(QStringLiteral("practiceSummary"))->property("text").toString();
         QVERIFY2(summary.startsWith(QStringLiteral("Hit 1 of 1, missed 0, wrong 0.")), qPrintable(summary));
+        practice->close();
+    }
+
+    // A note from a MIDI keyboard plays the awaited key as the computer key does.
+    void aMidiKeyboardPlaysTheAwaitedNote()
+    {
+        ScriptedMidiInputs inputs;
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        playAlong(h, write(QStringLiteral("keyboard.mid"), waitingPiece()));
+        auto* practice = h.window->findChild<PracticeWindow*>();
+        QVERIFY(practice);
+        QTRY_VERIFY_WITH_TIMEOUT(practice->follower().waiting(), 5000);
+        inputs.play("keyboard", {0x90, 62, 100}); // D4: not the note
+        QTest::qWait(100);
+        QVERIFY(practice->follower().waiting());
+        inputs.play("keyboard", {0x90, 60, 100});
+        QTRY_VERIFY_WITH_TIMEOUT(!practice->follower().waiting(), 2000);
+        inputs.play("keyboard", {0x80, 60, 0, 0x80, 62, 0});
         practice->close();
     }
 
