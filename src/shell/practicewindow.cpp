@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace zembrak {
@@ -43,6 +44,18 @@ PracticeWindow::PracticeWindow(practice::Piece piece, const QString& title, QStr
     : QWidget(parent, Qt::Window), m_piece(std::move(piece)), m_labels(std::move(labels)), m_clock(clock),
       m_send(std::move(send)), m_parts(practice::partsOf(m_piece))
 {
+    // The keys play on channel 0: the piece's channel 0 moves to a channel
+    // it leaves free, so that its programs do not change the keys' sound and
+    // its note-offs do not end the player's notes.
+    std::array<bool, 16> used{};
+    for (const practice::PieceMessage& m : m_piece.messages)
+        used[static_cast<std::size_t>(m.channel())] = true;
+    for (int channel = 1; channel < 16 && used[0]; ++channel) {
+        if (channel != practice::drumChannel && !used[static_cast<std::size_t>(channel)]) {
+            m_pieceChannelZero = channel;
+            break;
+        }
+    }
     setObjectName(QStringLiteral("practiceWindow"));
     setWindowTitle(tr("Play along: %1").arg(title));
     setAccessibleName(windowTitle());
@@ -190,7 +203,10 @@ void PracticeWindow::tick()
 void PracticeWindow::sendAll(const std::vector<practice::PieceMessage>& messages)
 {
     for (const practice::PieceMessage& m : messages) {
-        std::uint32_t packed = m.bytes[0] | (static_cast<std::uint32_t>(m.bytes[1]) << 8);
+        std::uint32_t status = m.bytes[0];
+        if (m.channel() == 0)
+            status |= static_cast<std::uint32_t>(m_pieceChannelZero);
+        std::uint32_t packed = status | (static_cast<std::uint32_t>(m.bytes[1]) << 8);
         if (m.size > 2) {
             packed |= static_cast<std::uint32_t>(m.bytes[2]) << 16;
         }

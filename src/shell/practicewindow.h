@@ -60,6 +60,7 @@ private:
     const MonotonicClock& m_clock;
     std::function<void(std::uint32_t)> m_send;
     std::vector<practice::PartSummary> m_parts;
+    int m_pieceChannelZero = 0; // where the piece's channel 0 is played
     std::unique_ptr<practice::Follower> m_follower;
     std::optional<practice::PassSummary> m_best; // whatever part, way or loop was chosen
 

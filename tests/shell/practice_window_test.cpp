@@ -157,6 +157,25 @@ private slots:
         practice->close();
     }
 
+    // The keys play on channel 0; a piece's channel 0 is moved to a free
+    // channel, so its program does not become the keys' instrument.
+    void thePiecesChannelZeroLeavesTheKeysAlone()
+    {
+        const Bytes accompaniment = {0x00, 0xC0, 40, 0x00, 0x90, 45, 90, 0x60, 0x80, 45, 0, 0x00, 0xFF, 0x2F, 0x00};
+        const Bytes player = {0x60, 0x91, 60, 100, 0x60, 0x81, 60, 0, 0x00, 0xFF, 0x2F, 0x00};
+        WindowHarness h;
+        h.load();
+        h.midi.clear();
+        playAlong(h, write(QStringLiteral("zero.mid"), smfFile(1, 96, {accompaniment, player})));
+        auto* practice = h.window->findChild<PracticeWindow*>();
+        QVERIFY(practice);
+        QTRY_VERIFY_WITH_TIMEOUT(sentMessage(h.midi, noteOn(2, 45, 90)), 5000);
+        QVERIFY(sentMessage(h.midi, 0x28C2));
+        QVERIFY(std::none_of(h.midi.sent.begin(), h.midi.sent.end(),
+                             [](const auto& s) { return (s.message & 0xFFu) == 0xC0u; }));
+        practice->close();
+    }
+
     void demoSongOpensWithAPart()
     {
         WindowHarness h;
