@@ -1,5 +1,6 @@
 // Construction and layout of the main window.
 #include "shell/frmpiano.h"
+#include "shell/practicewindow.h"
 
 #include "practice/metronome.h"
 #include "shell/metronomedialog.h"
@@ -417,6 +418,12 @@ std::uint32_t FrmPiano::backgroundColourAt(double xTwips, double yTwips) const
 
 void FrmPiano::focusKey(int code)
 {
+    // Every piano key played, by key or mouse, goes to the play-along window.
+    if (m_practice) {
+        const auto found = std::find(pianoKeyCodes.begin(), pianoKeyCodes.end(), code);
+        if (found != pianoKeyCodes.end())
+            m_practice->keyPressed(firstPianoNote + static_cast<int>(found - pianoKeyCodes.begin()));
+    }
     if (auto it = CommandKey.find(code); it != CommandKey.end())
         it->second->setFocus(Qt::OtherFocusReason);
 }

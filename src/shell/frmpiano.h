@@ -61,6 +61,7 @@ class WindowPlayback;
 struct StepResult;
 class PianoKeyButton;
 class PictureBox;
+class PracticeWindow;
 class ShapeWidget;
 
 // Everything the main window needs from outside, passed in so that a test can
@@ -351,6 +352,10 @@ private:
     // Whether the recorder leaves this event out: played during the count-in
     // (or the release of a key pressed then).
     bool countInSkips(int code, bool press);
+    // ---- Play along (frmpiano_practice.cpp)
+    void addPracticeActions(QMenu* menu);
+    void openPlayAlong(const QString& path, const QString& shownName);
+    void choosePlayAlongFile();
     void loadOptions();
     void applyOptions(const PlayOptions& previous);
     void showKeyLabels();
@@ -393,6 +398,8 @@ private:
     PlayOptions m_options;
     std::unique_ptr<KeyCaps> m_keyCaps;
     QTimer* m_layoutTimer = nullptr;
+    QPointer<PracticeWindow> m_practice;  // the play-along window open, told of every key played
+    SteadyClock m_practiceClock;
     bool m_sustainDown = false;
     std::map<int, int> m_recordedAs;  // mouse-held key -> the key written for it
     std::unique_ptr<Metronome> m_ownMetronome;

@@ -1,5 +1,6 @@
 // Keyboard and on-screen key handlers of the main window.
 #include "shell/frmpiano.h"
+#include "shell/practicewindow.h"
 
 #include "audio/fluidsynthengine.h"
 
@@ -130,7 +131,10 @@ bool FrmPiano::handleKeyEvent(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (forwarding || !widget)
         return false;
-    if (widget->window() != this) {
+    // The play-along window's notes take the keys as this window does, so
+    // that the player plays while watching them; its controls keep theirs.
+    const bool practiceKeys = m_practice && widget->window() == m_practice && m_practice->playsKeys(widget);
+    if (widget->window() != this && !practiceKeys) {
         // A pop-up menu of this window (the device menu) takes the keyboard
         // while it is open, and a key let go meanwhile would keep its note
         // sounding: the release still ends the note its press started.

@@ -104,6 +104,7 @@ QMenu* FrmPiano::backgroundMenu()
     menu->setObjectName(QStringLiteral("backgroundMenu"));
     menu->setAccessibleName(QStringLiteral("Zembrak"));
     addTakeActions(menu);
+    addPracticeActions(menu);
     addSoundActions(menu);
     addDeviceActions(menu);
     addMetronomeActions(menu);

@@ -3,6 +3,7 @@
 // instrument label. The notes themselves never pass through here: the input
 // threads hand them to the port directly, and this thread only paints.
 #include "shell/frmpiano.h"
+#include "shell/practicewindow.h"
 
 #include "instruments/instrumentcaption.h"
 #include "midi/systemmidiinputs.h"
@@ -103,6 +104,10 @@ void FrmPiano::showMidiInput()
         const auto key = CommandKey.find(pianoKeyCodes[i]);
         if (key != CommandKey.end())
             key->second->setInputColour(now.keysHeld.test(i) ? held : QColor());
+        // A key gone down since the last paint is played for the play-along
+        // window (one struck and let go within a frame is not seen here).
+        if (m_practice && now.keysHeld.test(i) && !m_shownInput.keysHeld.test(i))
+            m_practice->keyPressed(firstPianoNote + static_cast<int>(i));
     }
 
     // A pad flashes for each hit; one still lit is lit again.

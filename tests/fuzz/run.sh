@@ -13,7 +13,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(recordnumber recordingreader player recordingexport midifilesummary sequencercommand midiinput)
+[ ${#targets[@]} -gt 0 ] || targets=(recordnumber recordingreader player recordingexport midifilesummary sequencercommand midiinput piecereader)
 
 build=${ZEMBRAK_FUZZ_BUILD:-build-fuzz}
 if [ -z "${ZEMBRAK_FUZZ_NO_BUILD:-}" ]; then
@@ -28,7 +28,7 @@ mkdir -p "$build/artifacts"
 max_len() {
     case "$1" in
         recordingreader) echo 20000 ;;
-        midifilesummary) echo 8192 ;;
+        midifilesummary | piecereader) echo 8192 ;;
         *) echo 4096 ;;
     esac
 }
