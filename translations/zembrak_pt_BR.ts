@@ -869,6 +869,26 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
         <extracomment>The keys are named as on the keyboard&apos;s keycaps.</extracomment>
         <translation>Cima e Baixo: transpor uma oitava; Esquerda e Direita: um semitom (no máximo 24 para cada lado); Page Up e Page Down: volume de 8 em 8; Esc: todas as notas desligadas</translation>
     </message>
+    <message>
+        <source>Play along…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play along with the demo song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play along</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIDI files (*.mid *.midi *.kar);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Play Along</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Instruments</name>
@@ -1420,6 +1440,21 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
 </context>
 <context>
+    <name>Metronome</name>
+    <message>
+        <source>Metronome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On (%1 BPM, %2 beats in a bar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo, beats, loudness, count-in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>the ALSA sequencer stopped answering: MIDI input through it has ended</source>
@@ -1856,10 +1891,189 @@ a sala pequena de sempre, ou um salão.</translation>
     </message>
 </context>
 <context>
+    <name>zembrak</name>
+    <message>
+        <source>This is not a MIDI file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends too early: it was cut short, perhaps while it was copied or downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is damaged: it holds something that a MIDI file cannot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is of MIDI format 2: a set of separate patterns, not one piece to play along with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no notes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too long to play along with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zembrak::FallingNotes</name>
+    <message>
+        <source>Notes to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>zembrak::Form2</name>
     <message>
         <source>All about General MIDI, its sounds and its drum map:</source>
         <translation>Tudo sobre o General MIDI, seus sons e seu mapa de percussão:</translation>
+    </message>
+</context>
+<context>
+    <name>zembrak::MetronomeDialog</name>
+    <message>
+        <source>Metronome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metronome on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> BPM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo in beats a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click (or press Space) on the beat: the tempo follows your last taps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beats in a bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness of the clicks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count-in: the recorder waits one bar before the first recorded event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beats in a bar:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loudness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zembrak::PracticeWindow</name>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Track %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play along: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait for me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Reproduzir</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop bars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop from bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loop to bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your part:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hit %1 of %2, missed %3, wrong %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing: %1 ms (median), spread %2 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best since opened: %1 of %2 hit, %3 wrong.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -391,7 +391,7 @@ void PipeWireOutput::checkStall()
     if (now - m_stallSince < m_settings.stallSeconds)
         return;
     m_stallSince = now;
-    m_streamError = "PipeWire: the graph stopped running the stream";
+    m_streamError = translatedText(ZEMBRAK_TEXT("Synthesiser", "PipeWire: the graph stopped running the stream"));
     m_streamPending = false;
     connectionChanged(false);
     dropConnection();

@@ -310,7 +310,7 @@ void PulseOutput::onStallCheck(pa_mainloop_api*, pa_time_event* event, const tim
         return;
     output->m_stallSince = now;
     output->tearDown();
-    output->failed("PulseAudio: the server stopped asking for audio");
+    output->failed(translatedText(ZEMBRAK_TEXT("Synthesiser", "PulseAudio: the server stopped asking for audio")));
 }
 
 void PulseOutput::onOpenDeadline(pa_mainloop_api*, pa_time_event*, const timeval*, void* self)

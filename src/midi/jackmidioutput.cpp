@@ -3,6 +3,7 @@
 #include "midi/jackmidioutput.h"
 
 #include "midi/keptuntilexit.h"
+#include "platform/texts.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -20,7 +21,7 @@ std::unique_ptr<JackMidiOutput> JackMidiOutput::open(const std::string& clientNa
     jack_status_t status{};
     output->m_client = jack_client_open(clientName.c_str(), JackNoStartServer, &status);
     if (!output->m_client) {
-        error = "No JACK server is running";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "No JACK server is running"));
         return nullptr;
     }
     Shared& shared = *output->m_shared;
@@ -28,12 +29,12 @@ std::unique_ptr<JackMidiOutput> JackMidiOutput::open(const std::string& clientNa
     jack_set_process_callback(output->m_client, &JackMidiOutput::process, &shared);
     shared.port = jack_port_register(output->m_client, portName.c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     if (!shared.port || jack_activate(output->m_client) != 0) {
-        error = "JACK refused a port for it";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "JACK refused a port for it"));
         return nullptr;
     }
     const int connected = jack_connect(output->m_client, jack_port_name(shared.port), target.c_str());
     if (connected != 0 && connected != EEXIST) {
-        error = "JACK refused the connection";
+        error = translatedText(ZEMBRAK_TEXT("MidiOutput", "JACK refused the connection"));
         return nullptr;
     }
     return output;

@@ -144,7 +144,7 @@ std::unique_ptr<ExternalMidiConnection> RtMidiOutputs::open(std::size_t index, s
             client.reset();
             auto output = JackMidiOutput::open(m_clientName, m_clientName + " output", port.name, reason);
             if (!output)
-                error = "MIDI output could not be opened: " + port.name + " (" + reason + ")";
+                error = translatedText(ZEMBRAK_TEXT("MidiOutput", "MIDI output could not be opened: %1 (%2)"), {port.name, reason});
             return output;
         }
         client->out->openPort(found, m_clientName + " output");

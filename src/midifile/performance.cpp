@@ -74,7 +74,7 @@ std::vector<std::uint8_t> performanceFile(const std::vector<TimedMessage>& messa
         const double ticks = std::round((static_cast<double>(ms) - grid->barLineMs) * 1000.0 * division /
                                         grid->microsecondsPerBeat());
         if (ticks > static_cast<double>(0xFFFFFFFFu))
-            throw PerformanceTooLong("The performance is too long for a MIDI file.");
+            throw PerformanceTooLong(translatedText(ZEMBRAK_TEXT("Export", "The performance is too long for a MIDI file.")));
         return static_cast<std::uint32_t>(ticks);
     };
     const std::uint32_t endTick = tickOf(endMs);

@@ -1,6 +1,8 @@
 // renderClickSamples: the woodblocks through FluidSynth, offline.
 #include "practice/clicksamples.h"
 
+#include "platform/texts.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -88,7 +90,8 @@ ClickSamples renderClickSamples(const std::string& soundFont, double rate, std::
     delete_fluid_settings(settings);
     if (!loaded || peakOf(out.accent) < 0.01f || peakOf(out.beat) < 0.01f) {
         if (note)
-            *note = loaded ? "the SoundFont has no woodblocks" : "the SoundFont could not be read";
+            *note = loaded ? translatedText(ZEMBRAK_TEXT("Metronome", "the SoundFont has no woodblocks"))
+                           : translatedText(ZEMBRAK_TEXT("Metronome", "the SoundFont could not be read"));
         out.accent = knock(rate, 1600, 0.5f);
         out.beat = knock(rate, 1100, 0.5f * kBeatVelocity / kAccentVelocity);
     }

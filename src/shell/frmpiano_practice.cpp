@@ -59,7 +59,7 @@ void FrmPiano::choosePlayAlongFile()
     QString path;
     const QPointer<FrmPiano> alive(this);
     if (askOpenPath) {
-        path = QFile::decodeName(askOpenPath("Play along", QFile::encodeName(folder).toStdString()).c_str());
+        path = QFile::decodeName(askOpenPath(tr("Play along").toStdString(), QFile::encodeName(folder).toStdString()).c_str());
     } else {
         path = QFileDialog::getOpenFileName(this, tr("Play along"), folder,
                                             tr("MIDI files (*.mid *.midi *.kar);;All files (*)"));
