@@ -783,13 +783,18 @@ void FluidSynthEngine::attend()
             lock.lock();
         }
         if (m_returnToSilence.exchange(false)) {
+            // Only the returns told until now are silenced here: one told
+            // while this runs keeps its output silent (and the effects
+            // rendered here alone) until it is silenced in its turn.
+            const std::uint64_t pipewireReturns = m_pipewireStarted ? m_pipewire->returnsTold() : 0;
+            const std::uint64_t pulseReturns = m_pulse ? m_pulse->returnsTold() : 0;
             lock.unlock();
             fluid_synth_all_sounds_off(m_synth, -1);
             playOutEffects();
             if (m_pipewireStarted)
-                m_pipewire->returnSilenced();
+                m_pipewire->returnSilenced(pipewireReturns);
             if (m_pulse)
-                m_pulse->returnSilenced();
+                m_pulse->returnSilenced(pulseReturns);
             lock.lock();
         }
         if (const bool now = outputConnected(); now != connected) {

@@ -408,6 +408,7 @@ void PipeWireOutput::connectionChanged(bool connected)
     // synthesiser only once the owner has silenced what was started while
     // the daemon was gone (returnSilenced()).
     if (was != connected && m_synth.load() && m_settings.onConnectionChange) {
+        m_changesTold.fetch_add(1);
         m_told.store(false);
         m_settings.onConnectionChange(connected);
         return;
@@ -572,8 +573,9 @@ void PipeWireOutput::setAwake(bool awake)
     }
 }
 
-void PipeWireOutput::returnSilenced()
+void PipeWireOutput::returnSilenced(std::uint64_t told)
 {
+    m_returnsSilenced.store(told, std::memory_order_release);
     if (m_connected.load())
         m_told.store(true, std::memory_order_release);
 }
@@ -645,7 +647,8 @@ void PipeWireOutput::process()
     const double restAfterFrames = m_settings.restAfterSeconds * sampleRate;
     const bool keep = m_keepRendering.load() || restAfterFrames <= 0;
     fluid_synth_t* synth = m_synth.load();
-    if (!m_told.load(std::memory_order_acquire))
+    if (!m_told.load(std::memory_order_acquire) ||
+        m_returnsSilenced.load(std::memory_order_acquire) != m_changesTold.load())
         synth = nullptr;
     if (resting || !synth || (!keep && static_cast<double>(m_silentFrames) >= restAfterFrames)) {
         // Quiet, or resting until the loop thread has made the stream

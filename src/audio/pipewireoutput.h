@@ -140,7 +140,10 @@ public:
     // After a return was told (Settings::onConnectionChange), the cycles are
     // silence until the owner calls this from its own thread, having
     // silenced the synthesiser.
-    void returnSilenced();
+    // The owner reads returnsTold() before it silences and passes it here:
+    // a change told meanwhile stays silent until silenced in its turn.
+    std::uint64_t returnsTold() const { return m_changesTold.load(); }
+    void returnSilenced(std::uint64_t told);
     // Tries the daemon again at once if the connection is lost. Never waits.
     void reconnectNow();
     // Frames handed to the graph, and of those the ones the synthesiser
@@ -217,6 +220,10 @@ private:
     // returned), cleared on a loss: the data thread renders the synthesiser
     // only while set.
     std::atomic<bool> m_told{false};
+    // Changes told, and the last return the owner has silenced the
+    // synthesiser for: it is rendered only while the two are the same.
+    std::atomic<std::uint64_t> m_changesTold{0};
+    std::atomic<std::uint64_t> m_returnsSilenced{0};
     std::atomic<spa_io_position*> m_position{nullptr};
     std::atomic<int> m_quantum{0};
     std::atomic<double> m_cycleRate{0};

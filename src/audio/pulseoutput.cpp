@@ -220,7 +220,7 @@ void PulseOutput::startedPlaying()
 {
     m_starting.store(false);
     if (m_returnUntold && m_settings.onConnectionChange) {
-        m_returnSilenced.store(false);
+        m_returnsTold.fetch_add(1);
         m_settings.onConnectionChange(true);
     }
     m_returnUntold = false;
@@ -234,7 +234,7 @@ void PulseOutput::connected()
         if (m_starting.load()) {
             m_returnUntold = true;
         } else if (m_settings.onConnectionChange) {
-            m_returnSilenced.store(false);
+            m_returnsTold.fetch_add(1);
             m_settings.onConnectionChange(true);
         }
     }
@@ -487,7 +487,7 @@ void PulseOutput::writeSilence(size_t bytes)
 
 void PulseOutput::render(size_t bytes)
 {
-    if (!m_returnSilenced.load(std::memory_order_acquire)) {
+    if (m_returnsSilenced.load(std::memory_order_acquire) != m_returnsTold.load()) {
         writeSilence(bytes);
         return;
     }

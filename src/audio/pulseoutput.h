@@ -133,7 +133,10 @@ public:
     // are answered with silence until the owner calls this from its own
     // thread, having silenced the synthesiser: the thread that renders takes
     // no lock, and FluidSynth's may be held for seconds.
-    void returnSilenced() { m_returnSilenced.store(true, std::memory_order_release); }
+    // The owner reads returnsTold() before it silences and passes it here:
+    // a return told meanwhile stays silent until silenced in its turn.
+    std::uint64_t returnsTold() const { return m_returnsTold.load(); }
+    void returnSilenced(std::uint64_t told) { m_returnsSilenced.store(told, std::memory_order_release); }
     // Tries the server again at once if the connection is lost. Never waits.
     void reconnectNow();
 
@@ -210,7 +213,10 @@ private:
     std::atomic<bool> m_awake{true};
     std::atomic<bool> m_keepRendering{false};
     std::atomic<bool> m_connected{false};
-    std::atomic<bool> m_returnSilenced{true};
+    // Returns told, and the last of them the owner has silenced the
+    // synthesiser for: it is rendered only while the two are the same.
+    std::atomic<std::uint64_t> m_returnsTold{0};
+    std::atomic<std::uint64_t> m_returnsSilenced{0};
     std::atomic<std::uint64_t> m_framesWritten{0};
     std::atomic<std::uint64_t> m_framesSynthesised{0};
     PacedCycles m_cycles;  // counted in the output's thread

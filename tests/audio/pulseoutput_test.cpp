@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -174,6 +175,81 @@ TEST(PulseOutput, ReturnIsAnsweredWhileFluidSynthsLockIsHeld)
     const auto cycles = engine.outputCycles();
     engine.send({{0x90, 64, 100}, 3});
     EXPECT_TRUE(test::within(2s, [&] { return engine.outputCycles() > cycles + 2; })) << "never rendered again";
+}
+
+// Holds FluidSynth's lock from its first preset look-up until let go.
+struct LockHolder {
+    std::atomic<int> entered{0};
+    std::atomic<bool> letGo{false};
+};
+
+fluid_preset_t* presetHeldUntilLetGo(fluid_sfont_t* sfont, int, int)
+{
+    auto* holder = static_cast<LockHolder*>(fluid_sfont_get_data(sfont));
+    if (holder->entered.fetch_add(1) == 0)
+        while (!holder->letGo.load())
+            std::this_thread::sleep_for(10ms);
+    return nullptr;
+}
+
+// The server returns, goes and returns again while the synthesiser is
+// still being silenced for the first return (FluidSynth's lock held by a
+// SoundFont loading). The first silencing, once done, must not let the
+// output render: the second return is not silenced yet, and silencing it
+// renders the effects' tail from the attention thread, which must not run
+// beside the output's own render (ThreadSanitizer runs this test).
+TEST(PulseOutput, ReturnDuringTheSilencingOfAnotherStaysSilentUntilItsOwn)
+{
+    test::PulseServer server;
+    if (const std::string whyNot = server.start(); !whyNot.empty())
+        GTEST_SKIP() << "No PulseAudio server can be started here: " << whyNot;
+    FluidSynthEngine::Config config = pulseOnly();
+    config.room = Room::Hall;  // a long tail to play out
+    FluidSynthEngine engine(config);
+    ASSERT_TRUE(engine.start()) << engine.error();
+    engine.windowActive(true);
+    engine.send({{0x90, 60, 100}, 3});
+    server.stop();
+    ASSERT_TRUE(test::within(3s, [&] { return !engine.outputConnected(); })) << "the loss went unnoticed";
+
+    LockHolder lock;
+    fluid_sfont_t* held = new_fluid_sfont([](fluid_sfont_t*) -> const char* { return "held"; },
+                                          presetHeldUntilLetGo, nullptr, nullptr, delete_fluid_sfont);
+    fluid_sfont_set_data(held, &lock);
+    std::thread holder([&] { fluid_synth_add_sfont(engine.synth(), held); });
+    const auto letGo = [&] {
+        lock.letGo.store(true);
+        holder.join();
+        fluid_synth_remove_sfont(engine.synth(), held);
+        delete_fluid_sfont(held);
+    };
+    ASSERT_TRUE(test::within(1s, [&] { return lock.entered.load() > 0; }));
+    bool twice = true;
+    for (int i = 0; i < 2 && twice; ++i) {
+        if (i > 0) {
+            server.stop();
+            twice = test::within(3s, [&] { return !engine.outputConnected(); });
+        }
+        twice = twice && server.start().empty();
+        engine.start();  // tries the server at once
+        twice = twice && test::within(5s, [&] { return engine.outputConnected(); });
+        // The return is told once the sink takes audio from the new stream:
+        // half a second of it played (in silence) is well past that.
+        const auto framesAtReturn = engine.outputFramesWritten();
+        twice = twice && test::within(5s, [&] { return engine.outputFramesWritten() > framesAtReturn + 24000; });
+    }
+    letGo();
+    ASSERT_TRUE(twice) << "the server did not go and come back twice";
+    // A chord into the first silencing: the second has its tail to play out.
+    for (std::uint8_t note : {48, 52, 55, 60, 64, 67})
+        engine.send({{0x90, note, 127}, 3});
+    EXPECT_TRUE(test::within(3s, [&] { return engine.outputNews().text == FluidSynthEngine::kServerBack; }));
+    if (const std::string whyNot = server.startRecording(); !whyNot.empty())
+        GTEST_SKIP() << "The server runs but its sink cannot be recorded: " << whyNot;
+    engine.send({{0x90, 64, 100}, 3});
+    std::this_thread::sleep_for(300ms);
+    const std::vector<float> heard = server.recorded();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), test::loud)) << "no note after the returns";
 }
 
 } // namespace
