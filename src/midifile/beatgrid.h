@@ -11,7 +11,7 @@ namespace zembrak {
 struct BeatGrid {
     int bpm = 120;
     int beatsPerBar = 4;
-    std::int64_t beatUs = 0;  // heard then, on the clock the take reads (monotonic microseconds)
+    std::int64_t beatUs = 0;  // heard then, in microseconds (told on monotonicUs(); a take reads its own clock)
     int beatIndex = 0;        // its place in the bar, 0 the bar line
     std::uint64_t epoch = 0;
 

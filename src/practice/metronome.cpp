@@ -1,6 +1,10 @@
 // Metronome: settings to the route in use, and the clicks' sound.
 #include "practice/metronome.h"
 
+#include "midi/playedtime.h"
+
+#include <ctime>
+
 namespace zembrak {
 
 Metronome::Metronome(TimerClicks::Send send)
@@ -13,6 +17,18 @@ Metronome::Metronome(TimerClicks::Send send)
 Metronome::~Metronome()
 {
     waitForSound();
+}
+
+std::optional<BeatGrid> Metronome::gridForTake() const
+{
+    std::optional<BeatGrid> out = grid();
+    if (!out)
+        return out;
+    timespec boot{};
+    ::clock_gettime(CLOCK_BOOTTIME, &boot);
+    const std::int64_t bootUs = static_cast<std::int64_t>(boot.tv_sec) * 1'000'000 + boot.tv_nsec / 1'000;
+    out->beatUs += bootUs - monotonicUs();
+    return out;
 }
 
 void Metronome::setRoute(Route route)

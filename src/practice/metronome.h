@@ -58,6 +58,10 @@ public:
     // The beat as heard now; none while the metronome is off or has not
     // sounded yet.
     std::optional<BeatGrid> grid() const { return m_board.grid(); }
+    // The same on the clock a take reads (the boot clock, which counts on
+    // while the machine sleeps: the beats are told on the monotonic one,
+    // which does not, and the two part by every suspend since the boot).
+    std::optional<BeatGrid> gridForTake() const;
     const BeatBoard& board() const { return m_board; }
 
 private:

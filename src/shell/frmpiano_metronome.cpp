@@ -36,7 +36,7 @@ void FrmPiano::setUpMetronome()
     });
     if (m_services.options)
         clicks.apply(loadMetronome(*m_services.options));
-    m_take.setGridSource([&clicks] { return clicks.grid(); });
+    m_take.setGridSource([&clicks] { return clicks.gridForTake(); });
 }
 
 void FrmPiano::tearDownMetronome()

@@ -38,6 +38,7 @@ TEST(TimerClicks, DrumNotesOnTheBeatFromItsOwnThread)
     s.bpm = 300;  // 200 ms a beat
     s.beatsPerBar = 2;
     s.loudness = 50;
+    const std::int64_t startUs = monotonicUs();  // the first beat is due no earlier
     clicks.control(packMetronome(s, 0));
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     s.on = false;
@@ -63,10 +64,9 @@ TEST(TimerClicks, DrumNotesOnTheBeatFromItsOwnThread)
         EXPECT_EQ((ons[i].message >> 8) & 0x7F, static_cast<std::uint32_t>(accent ? kAccentNote : kBeatNote));
         EXPECT_EQ(ons[i].message >> 16, static_cast<std::uint32_t>(accent ? 64 : 45)) << "half loudness";
         // A late wake-up delays one click, never brings the next closer
-        // than its beat: no bursts.
-        if (i > 0) {
-            EXPECT_GE(ons[i].us - ons[0].us, static_cast<std::int64_t>(i) * 200'000 - 1'000);
-        }
+        // than its beat: no bursts. (Measured from before the start, not
+        // from the first click, whose own sending may have been delayed.)
+        EXPECT_GE(ons[i].us - startUs, static_cast<std::int64_t>(i) * 200'000);
     }
     EXPECT_FALSE(board.grid()) << "off: no beat";
 }

@@ -126,8 +126,10 @@ private slots:
         WindowHarness h;
         h.load();
         MetronomeSettings s;
-        s.bpm = 300;  // a bar of 2 beats: 400 ms, the gate open after 300
-        s.beatsPerBar = 2;
+        // A bar of one beat, 2 s: the gate opens half a beat early, after
+        // 1 s, a margin no stall between two calls of this thread comes near.
+        s.bpm = 30;
+        s.beatsPerBar = 1;
         s.countIn = true;
         h.window->setMetronome(s);
         h.window->ImageShowPlayer_Click();
@@ -136,7 +138,7 @@ private slots:
         QVERIFY(h.window->metronome().settings().on);  // on for the count-in alone
         h.window->CommandKey_MouseDown(90);
         h.window->CommandKey_MouseUp(90);
-        QTest::qWait(500);
+        QTest::qWait(1200);
         QVERIFY(!h.window->metronome().settings().on);
         h.window->CommandKey_MouseDown(88);
         h.window->CommandKey_MouseUp(88);
