@@ -12,6 +12,8 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -109,6 +111,10 @@ private slots:
         Form2 about(h.window->edition(), {});
         QVERIFY(about.Label3->text() != QStringLiteral("All about General MIDI, its sounds and its drum map:"));
         QVERIFY(translatedText(ZEMBRAK_TEXT("Player", "Select File")) != "Select File");
+        // Qt's own texts (the message boxes' buttons) where the system has them.
+        if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") + language
+                          + QStringLiteral(".qm")))
+            QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QStringLiteral("Cancel"));
         removeTranslations();
         QCOMPARE(translatedText(ZEMBRAK_TEXT("Player", "Select File")), std::string("Select File"));
     }
