@@ -872,23 +872,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>Play along…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrát s doprovodem…</translation>
     </message>
     <message>
         <source>Play along with the demo song</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrát s ukázkovou skladbou</translation>
     </message>
     <message>
         <source>Play along</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrát s doprovodem</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.midi *.kar);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory MIDI (*.mid *.midi *.kar);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Cannot Play Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze hrát s doprovodem</translation>
     </message>
 </context>
 <context>
@@ -1444,15 +1444,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <name>Metronome</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
     <message>
         <source>On (%1 BPM, %2 beats in a bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto (%1 BPM, dob v taktu: %2)</translation>
     </message>
     <message>
         <source>Tempo, beats, loudness, count-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo, doby, hlasitost, odpočítávání…</translation>
+    </message>
+    <message>
+        <source>the SoundFont has no woodblocks</source>
+        <translation>SoundFont neobsahuje woodblocky</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>SoundFont se nepodařilo přečíst</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1571,14 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <message>
         <source>Open MIDI Out failed</source>
         <translation>Otevření výstupu MIDI selhalo</translation>
+    </message>
+    <message>
+        <source>JACK refused a port for it</source>
+        <translation>JACK pro něj odmítl port</translation>
+    </message>
+    <message>
+        <source>JACK refused the connection</source>
+        <translation>JACK odmítl spojení</translation>
     </message>
 </context>
 <context>
@@ -1890,39 +1906,47 @@ obvyklá malá místnost, nebo sál.</translation>
         <source>PulseAudio: the server did not answer in time</source>
         <translation>PulseAudio: server neodpověděl včas</translation>
     </message>
+    <message>
+        <source>PipeWire: the graph stopped running the stream</source>
+        <translation>PipeWire: graf přestal zpracovávat stream</translation>
+    </message>
+    <message>
+        <source>PulseAudio: the server stopped asking for audio</source>
+        <translation>PulseAudio: server přestal žádat o zvuk</translation>
+    </message>
 </context>
 <context>
     <name>zembrak</name>
     <message>
         <source>This is not a MIDI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není soubor MIDI.</translation>
     </message>
     <message>
         <source>The file ends too early: it was cut short, perhaps while it was copied or downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor končí předčasně: byl zkrácen, možná při kopírování nebo stahování.</translation>
     </message>
     <message>
         <source>The file is damaged: it holds something that a MIDI file cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je poškozený: obsahuje něco, co soubor MIDI obsahovat nemůže.</translation>
     </message>
     <message>
         <source>The file is of MIDI format 2: a set of separate patterns, not one piece to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor MIDI má formát 2: je to sada samostatných vzorů, ne jedna skladba, se kterou by se dalo hrát.</translation>
     </message>
     <message>
         <source>The file holds no notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor neobsahuje žádné noty.</translation>
     </message>
     <message>
         <source>The file is too long to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je příliš dlouhý na hraní s doprovodem.</translation>
     </message>
 </context>
 <context>
     <name>zembrak::FallingNotes</name>
     <message>
         <source>Notes to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Noty k zahrání</translation>
     </message>
 </context>
 <context>
@@ -1936,146 +1960,146 @@ obvyklá malá místnost, nebo sál.</translation>
     <name>zembrak::MetronomeDialog</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
     <message>
         <source>Metronome on</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom zapnut</translation>
     </message>
     <message>
         <source> BPM</source>
-        <translation type="unfinished"></translation>
+        <translation> BPM</translation>
     </message>
     <message>
         <source>Tempo in beats a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo v dobách za minutu</translation>
     </message>
     <message>
         <source>Tap tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyťukat tempo</translation>
     </message>
     <message>
         <source>Click (or press Space) on the beat: the tempo follows your last taps</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikejte (nebo tiskněte mezerník) do rytmu: tempo se řídí vašimi posledními ťuknutími</translation>
     </message>
     <message>
         <source>Beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dob v taktu</translation>
     </message>
     <message>
         <source>Loudness of the clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost cvaknutí</translation>
     </message>
     <message>
         <source>Count-in: the recorder waits one bar before the first recorded event</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpočítávání: nahrávání počká jeden takt před první nahranou událostí</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Beats in a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dob v taktu:</translation>
     </message>
     <message>
         <source>Loudness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost:</translation>
     </message>
 </context>
 <context>
     <name>zembrak::PracticeWindow</name>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n noty</numerusform>
+            <numerusform>%n not</numerusform>
         </translation>
     </message>
     <message>
         <source>Track %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopa %1 (%2)</translation>
     </message>
     <message>
         <source>Channel %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál %1 (%2)</translation>
     </message>
     <message>
         <source>Play along: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraní s doprovodem: %1</translation>
     </message>
     <message>
         <source>Your part</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše partie</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob hraní</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslouchat</translation>
     </message>
     <message>
         <source>Wait for me</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekat na mě</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Přehrát</translation>
+        <translation>Hrát</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Loop bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat takty</translation>
     </message>
     <message>
         <source>Loop from bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat od taktu</translation>
     </message>
     <message>
         <source>Loop to bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat do taktu</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Od začátku</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhrn</translation>
     </message>
     <message>
         <source>Your part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše partie:</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>až</translation>
     </message>
     <message>
         <source>Hit %1 of %2, missed %3, wrong %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahráno %1 z %2, vynecháno %3, špatně %4.</translation>
     </message>
     <message>
         <source>Timing: %1 ms (median), spread %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časování: %1 ms (medián), rozptyl %2 ms.</translation>
     </message>
     <message>
         <source>Best since opened: %1 of %2 hit, %3 wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší od otevření: zahráno %1 z %2, špatně %3.</translation>
     </message>
 </context>
 </TS>

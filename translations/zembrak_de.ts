@@ -871,23 +871,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>Play along…</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitspielen…</translation>
     </message>
     <message>
         <source>Play along with the demo song</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Demostück mitspielen</translation>
     </message>
     <message>
         <source>Play along</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitspielen</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.midi *.kar);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI-Dateien (*.mid *.midi *.kar);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Cannot Play Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitspielen nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -1443,15 +1443,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <name>Metronome</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
     <message>
         <source>On (%1 BPM, %2 beats in a bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein (%1 BPM, %2 Schläge pro Takt)</translation>
     </message>
     <message>
         <source>Tempo, beats, loudness, count-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo, Schläge, Lautstärke, Einzähler…</translation>
+    </message>
+    <message>
+        <source>the SoundFont has no woodblocks</source>
+        <translation>die SoundFont hat keine Holzblöcke</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>die SoundFont konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1570,14 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <message>
         <source>Open MIDI Out failed</source>
         <translation>Öffnen des MIDI-Ausgangs fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>JACK refused a port for it</source>
+        <translation>JACK verweigerte einen Port dafür</translation>
+    </message>
+    <message>
+        <source>JACK refused the connection</source>
+        <translation>JACK verweigerte die Verbindung</translation>
     </message>
 </context>
 <context>
@@ -1889,39 +1905,47 @@ der übliche kleine Raum oder ein Saal.</translation>
         <source>PulseAudio: the server did not answer in time</source>
         <translation>PulseAudio: Der Server hat nicht rechtzeitig geantwortet</translation>
     </message>
+    <message>
+        <source>PipeWire: the graph stopped running the stream</source>
+        <translation>PipeWire: Der Graph führt den Stream nicht mehr aus</translation>
+    </message>
+    <message>
+        <source>PulseAudio: the server stopped asking for audio</source>
+        <translation>PulseAudio: Der Server fordert keine Audiodaten mehr an</translation>
+    </message>
 </context>
 <context>
     <name>zembrak</name>
     <message>
         <source>This is not a MIDI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine MIDI-Datei.</translation>
     </message>
     <message>
         <source>The file ends too early: it was cut short, perhaps while it was copied or downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet zu früh: Sie wurde abgeschnitten, vielleicht beim Kopieren oder Herunterladen.</translation>
     </message>
     <message>
         <source>The file is damaged: it holds something that a MIDI file cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt: Sie enthält etwas, das eine MIDI-Datei nicht enthalten kann.</translation>
     </message>
     <message>
         <source>The file is of MIDI format 2: a set of separate patterns, not one piece to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat das MIDI-Format 2: eine Reihe einzelner Patterns, kein Stück zum Mitspielen.</translation>
     </message>
     <message>
         <source>The file holds no notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Noten.</translation>
     </message>
     <message>
         <source>The file is too long to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu lang zum Mitspielen.</translation>
     </message>
 </context>
 <context>
     <name>zembrak::FallingNotes</name>
     <message>
         <source>Notes to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu spielende Noten</translation>
     </message>
 </context>
 <context>
@@ -1935,145 +1959,145 @@ der übliche kleine Raum oder ein Saal.</translation>
     <name>zembrak::MetronomeDialog</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom</translation>
     </message>
     <message>
         <source>Metronome on</source>
-        <translation type="unfinished"></translation>
+        <translation>Metronom ein</translation>
     </message>
     <message>
         <source> BPM</source>
-        <translation type="unfinished"></translation>
+        <translation> BPM</translation>
     </message>
     <message>
         <source>Tempo in beats a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo in Schlägen pro Minute</translation>
     </message>
     <message>
         <source>Tap tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo tippen</translation>
     </message>
     <message>
         <source>Click (or press Space) on the beat: the tempo follows your last taps</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf den Schlag klicken (oder die Leertaste drücken): Das Tempo folgt Ihren letzten Schlägen</translation>
     </message>
     <message>
         <source>Beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schläge pro Takt</translation>
     </message>
     <message>
         <source>Loudness of the clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke der Klicks</translation>
     </message>
     <message>
         <source>Count-in: the recorder waits one bar before the first recorded event</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzähler: Die Aufnahme wartet einen Takt vor dem ersten aufgenommenen Ereignis</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Beats in a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schläge pro Takt:</translation>
     </message>
     <message>
         <source>Loudness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
 </context>
 <context>
     <name>zembrak::PracticeWindow</name>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Note</numerusform>
+            <numerusform>%n Noten</numerusform>
         </translation>
     </message>
     <message>
         <source>Track %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spur %1 (%2)</translation>
     </message>
     <message>
         <source>Channel %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1 (%2)</translation>
     </message>
     <message>
         <source>Play along: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitspielen: %1</translation>
     </message>
     <message>
         <source>Your part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielweise</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören</translation>
     </message>
     <message>
         <source>Wait for me</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf mich warten</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Abspielen</translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Loop bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Takte wiederholen</translation>
     </message>
     <message>
         <source>Loop from bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen ab Takt</translation>
     </message>
     <message>
         <source>Loop to bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen bis Takt</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Von vorn</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>Your part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme:</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>Hit %1 of %2, missed %3, wrong %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 getroffen, %3 verpasst, %4 falsch.</translation>
     </message>
     <message>
         <source>Timing: %1 ms (median), spread %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timing: %1 ms (Median), Streuung %2 ms.</translation>
     </message>
     <message>
         <source>Best since opened: %1 of %2 hit, %3 wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestes Ergebnis seit dem Öffnen: %1 von %2 getroffen, %3 falsch.</translation>
     </message>
 </context>
 </TS>

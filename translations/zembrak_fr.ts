@@ -871,23 +871,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>Play along…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer sur un morceau…</translation>
     </message>
     <message>
         <source>Play along with the demo song</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer sur le morceau de démonstration</translation>
     </message>
     <message>
         <source>Play along</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer sur un morceau</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.midi *.kar);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MIDI (*.mid *.midi *.kar);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Cannot Play Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de jouer sur ce morceau</translation>
     </message>
 </context>
 <context>
@@ -1443,15 +1443,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <name>Metronome</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>On (%1 BPM, %2 beats in a bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé (%1 BPM, %2 temps par mesure)</translation>
     </message>
     <message>
         <source>Tempo, beats, loudness, count-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo, temps, volume, décompte…</translation>
+    </message>
+    <message>
+        <source>the SoundFont has no woodblocks</source>
+        <translation>la SoundFont n&apos;a pas de wood-blocks</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>la SoundFont n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -1562,6 +1570,14 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <message>
         <source>Open MIDI Out failed</source>
         <translation>Échec de l&apos;ouverture de la sortie MIDI</translation>
+    </message>
+    <message>
+        <source>JACK refused a port for it</source>
+        <translation>JACK a refusé un port pour elle</translation>
+    </message>
+    <message>
+        <source>JACK refused the connection</source>
+        <translation>JACK a refusé la connexion</translation>
     </message>
 </context>
 <context>
@@ -1889,39 +1905,47 @@ la petite pièce habituelle, ou une salle.</translation>
         <source>PulseAudio: the server did not answer in time</source>
         <translation>PulseAudio : le serveur n&apos;a pas répondu à temps</translation>
     </message>
+    <message>
+        <source>PipeWire: the graph stopped running the stream</source>
+        <translation>PipeWire&#xa0;: le graphe a cessé d&apos;exécuter le flux</translation>
+    </message>
+    <message>
+        <source>PulseAudio: the server stopped asking for audio</source>
+        <translation>PulseAudio&#xa0;: le serveur a cessé de demander de l&apos;audio</translation>
+    </message>
 </context>
 <context>
     <name>zembrak</name>
     <message>
         <source>This is not a MIDI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier MIDI.</translation>
     </message>
     <message>
         <source>The file ends too early: it was cut short, perhaps while it was copied or downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier se termine trop tôt&#xa0;: il a été tronqué, peut-être pendant une copie ou un téléchargement.</translation>
     </message>
     <message>
         <source>The file is damaged: it holds something that a MIDI file cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est endommagé&#xa0;: il contient quelque chose qu&apos;un fichier MIDI ne peut pas contenir.</translation>
     </message>
     <message>
         <source>The file is of MIDI format 2: a set of separate patterns, not one piece to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est au format MIDI 2&#xa0;: un ensemble de motifs séparés, et non un morceau sur lequel jouer.</translation>
     </message>
     <message>
         <source>The file holds no notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune note.</translation>
     </message>
     <message>
         <source>The file is too long to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop long pour jouer dessus.</translation>
     </message>
 </context>
 <context>
     <name>zembrak::FallingNotes</name>
     <message>
         <source>Notes to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes à jouer</translation>
     </message>
 </context>
 <context>
@@ -1935,145 +1959,145 @@ la petite pièce habituelle, ou une salle.</translation>
     <name>zembrak::MetronomeDialog</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome</translation>
     </message>
     <message>
         <source>Metronome on</source>
-        <translation type="unfinished"></translation>
+        <translation>Métronome activé</translation>
     </message>
     <message>
         <source> BPM</source>
-        <translation type="unfinished"></translation>
+        <translation> BPM</translation>
     </message>
     <message>
         <source>Tempo in beats a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo en battements par minute</translation>
     </message>
     <message>
         <source>Tap tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Taper le tempo</translation>
     </message>
     <message>
         <source>Click (or press Space) on the beat: the tempo follows your last taps</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez (ou appuyez sur Espace) sur le temps&#xa0;: le tempo suit vos dernières frappes</translation>
     </message>
     <message>
         <source>Beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par mesure</translation>
     </message>
     <message>
         <source>Loudness of the clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume des clics</translation>
     </message>
     <message>
         <source>Count-in: the recorder waits one bar before the first recorded event</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte&#xa0;: l&apos;enregistrement attend une mesure avant le premier événement enregistré</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo&#xa0;:</translation>
     </message>
     <message>
         <source>Beats in a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps par mesure&#xa0;:</translation>
     </message>
     <message>
         <source>Loudness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>zembrak::PracticeWindow</name>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
         </translation>
     </message>
     <message>
         <source>Track %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste %1 (%2)</translation>
     </message>
     <message>
         <source>Channel %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal %1 (%2)</translation>
     </message>
     <message>
         <source>Play along: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer sur un morceau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your part</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre partie</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de jeu</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Wait for me</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;attendre</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Jouer</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Loop bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures en boucle</translation>
     </message>
     <message>
         <source>Loop from bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle à partir de la mesure</translation>
     </message>
     <message>
         <source>Loop to bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Boucle jusqu&apos;à la mesure</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé</translation>
     </message>
     <message>
         <source>Your part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre partie&#xa0;:</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo&#xa0;:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>à</translation>
     </message>
     <message>
         <source>Hit %1 of %2, missed %3, wrong %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 réussies, %3 manquées, %4 fausses.</translation>
     </message>
     <message>
         <source>Timing: %1 ms (median), spread %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision&#xa0;: %1&#xa0;ms (médiane), dispersion %2&#xa0;ms.</translation>
     </message>
     <message>
         <source>Best since opened: %1 of %2 hit, %3 wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur résultat depuis l&apos;ouverture&#xa0;: %1 sur %2 réussies, %3 fausses.</translation>
     </message>
 </context>
 </TS>

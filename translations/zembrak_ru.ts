@@ -872,23 +872,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>Play along…</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть вместе…</translation>
     </message>
     <message>
         <source>Play along with the demo song</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть вместе с демонстрационной мелодией</translation>
     </message>
     <message>
         <source>Play along</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть вместе</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.midi *.kar);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы MIDI (*.mid *.midi *.kar);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Cannot Play Along</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно играть вместе</translation>
     </message>
 </context>
 <context>
@@ -1444,15 +1444,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <name>Metronome</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Метроном</translation>
     </message>
     <message>
         <source>On (%1 BPM, %2 beats in a bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Включён (%1 BPM, долей в такте: %2)</translation>
     </message>
     <message>
         <source>Tempo, beats, loudness, count-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп, доли, громкость, отсчёт…</translation>
+    </message>
+    <message>
+        <source>the SoundFont has no woodblocks</source>
+        <translation>в SoundFont нет вуд-блоков</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>не удалось прочитать SoundFont</translation>
     </message>
 </context>
 <context>
@@ -1563,6 +1571,14 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <message>
         <source>Open MIDI Out failed</source>
         <translation>Не удалось открыть MIDI-выход</translation>
+    </message>
+    <message>
+        <source>JACK refused a port for it</source>
+        <translation>JACK отказал в порте для него</translation>
+    </message>
+    <message>
+        <source>JACK refused the connection</source>
+        <translation>JACK отказал в подключении</translation>
     </message>
 </context>
 <context>
@@ -1890,39 +1906,47 @@ the usual small room, or a hall.</source>
         <source>PulseAudio: the server did not answer in time</source>
         <translation>PulseAudio: сервер не ответил вовремя</translation>
     </message>
+    <message>
+        <source>PipeWire: the graph stopped running the stream</source>
+        <translation>PipeWire: граф перестал обрабатывать поток</translation>
+    </message>
+    <message>
+        <source>PulseAudio: the server stopped asking for audio</source>
+        <translation>PulseAudio: сервер перестал запрашивать звук</translation>
+    </message>
 </context>
 <context>
     <name>zembrak</name>
     <message>
         <source>This is not a MIDI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл MIDI.</translation>
     </message>
     <message>
         <source>The file ends too early: it was cut short, perhaps while it was copied or downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл обрывается раньше времени: он обрезан, возможно, при копировании или загрузке.</translation>
     </message>
     <message>
         <source>The file is damaged: it holds something that a MIDI file cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён: в нём есть то, чего не может быть в файле MIDI.</translation>
     </message>
     <message>
         <source>The file is of MIDI format 2: a set of separate patterns, not one piece to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл MIDI формата 2: это набор отдельных паттернов, а не одна пьеса, с которой можно играть вместе.</translation>
     </message>
     <message>
         <source>The file holds no notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет нот.</translation>
     </message>
     <message>
         <source>The file is too long to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком длинный, чтобы играть с ним вместе.</translation>
     </message>
 </context>
 <context>
     <name>zembrak::FallingNotes</name>
     <message>
         <source>Notes to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноты для игры</translation>
     </message>
 </context>
 <context>
@@ -1936,146 +1960,146 @@ the usual small room, or a hall.</source>
     <name>zembrak::MetronomeDialog</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>Метроном</translation>
     </message>
     <message>
         <source>Metronome on</source>
-        <translation type="unfinished"></translation>
+        <translation>Метроном включён</translation>
     </message>
     <message>
         <source> BPM</source>
-        <translation type="unfinished"></translation>
+        <translation> BPM</translation>
     </message>
     <message>
         <source>Tempo in beats a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп в ударах в минуту</translation>
     </message>
     <message>
         <source>Tap tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстучать темп</translation>
     </message>
     <message>
         <source>Click (or press Space) on the beat: the tempo follows your last taps</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкайте (или нажимайте «Пробел») в такт: темп подстраивается под ваши последние нажатия</translation>
     </message>
     <message>
         <source>Beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Долей в такте</translation>
     </message>
     <message>
         <source>Loudness of the clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость щелчков</translation>
     </message>
     <message>
         <source>Count-in: the recorder waits one bar before the first recorded event</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт: запись ждёт один такт перед первым записанным событием</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп:</translation>
     </message>
     <message>
         <source>Beats in a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>Долей в такте:</translation>
     </message>
     <message>
         <source>Loudness:</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость:</translation>
     </message>
 </context>
 <context>
     <name>zembrak::PracticeWindow</name>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n нота</numerusform>
+            <numerusform>%n ноты</numerusform>
+            <numerusform>%n нот</numerusform>
         </translation>
     </message>
     <message>
         <source>Track %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дорожка %1 (%2)</translation>
     </message>
     <message>
         <source>Channel %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Канал %1 (%2)</translation>
     </message>
     <message>
         <source>Play along: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть вместе: %1</translation>
     </message>
     <message>
         <source>Your part</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша партия</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим игры</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Слушать</translation>
     </message>
     <message>
         <source>Wait for me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждать меня</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Воспроизвести</translation>
+        <translation>Играть</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Loop bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор тактов</translation>
     </message>
     <message>
         <source>Loop from bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор с такта</translation>
     </message>
     <message>
         <source>Loop to bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор до такта</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Заново</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Итоги</translation>
     </message>
     <message>
         <source>Your part:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша партия:</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>до</translation>
     </message>
     <message>
         <source>Hit %1 of %2, missed %3, wrong %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попаданий: %1 из %2, пропущено: %3, неверных: %4.</translation>
     </message>
     <message>
         <source>Timing: %1 ms (median), spread %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайминг: %1 мс (медиана), разброс %2 мс.</translation>
     </message>
     <message>
         <source>Best since opened: %1 of %2 hit, %3 wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший результат с момента открытия: попаданий %1 из %2, неверных: %3.</translation>
     </message>
 </context>
 </TS>

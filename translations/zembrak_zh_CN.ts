@@ -870,23 +870,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     </message>
     <message>
         <source>Play along…</source>
-        <translation type="unfinished"></translation>
+        <translation>跟弹…</translation>
     </message>
     <message>
         <source>Play along with the demo song</source>
-        <translation type="unfinished"></translation>
+        <translation>跟着演示曲弹奏</translation>
     </message>
     <message>
         <source>Play along</source>
-        <translation type="unfinished"></translation>
+        <translation>跟弹</translation>
     </message>
     <message>
         <source>MIDI files (*.mid *.midi *.kar);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>MIDI 文件 (*.mid *.midi *.kar);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Cannot Play Along</source>
-        <translation type="unfinished"></translation>
+        <translation>无法跟弹</translation>
     </message>
 </context>
 <context>
@@ -1442,15 +1442,23 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <name>Metronome</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>节拍器</translation>
     </message>
     <message>
         <source>On (%1 BPM, %2 beats in a bar)</source>
-        <translation type="unfinished"></translation>
+        <translation>开启 (%1 BPM，每小节 %2 拍)</translation>
     </message>
     <message>
         <source>Tempo, beats, loudness, count-in…</source>
-        <translation type="unfinished"></translation>
+        <translation>速度、拍数、音量、预备拍…</translation>
+    </message>
+    <message>
+        <source>the SoundFont has no woodblocks</source>
+        <translation>SoundFont 中没有木鱼音色</translation>
+    </message>
+    <message>
+        <source>the SoundFont could not be read</source>
+        <translation>无法读取 SoundFont</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1569,14 @@ No transposition, in &quot;Transpose none&quot;.</extracomment>
     <message>
         <source>Open MIDI Out failed</source>
         <translation>打开 MIDI 输出失败</translation>
+    </message>
+    <message>
+        <source>JACK refused a port for it</source>
+        <translation>JACK 拒绝为其分配端口</translation>
+    </message>
+    <message>
+        <source>JACK refused the connection</source>
+        <translation>JACK 拒绝了连接</translation>
     </message>
 </context>
 <context>
@@ -1888,39 +1904,47 @@ the usual small room, or a hall.</source>
         <source>PulseAudio: the server did not answer in time</source>
         <translation>PulseAudio：服务器未及时响应</translation>
     </message>
+    <message>
+        <source>PipeWire: the graph stopped running the stream</source>
+        <translation>PipeWire：处理图已停止运行音频流</translation>
+    </message>
+    <message>
+        <source>PulseAudio: the server stopped asking for audio</source>
+        <translation>PulseAudio：服务器不再请求音频</translation>
+    </message>
 </context>
 <context>
     <name>zembrak</name>
     <message>
         <source>This is not a MIDI file.</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是 MIDI 文件。</translation>
     </message>
     <message>
         <source>The file ends too early: it was cut short, perhaps while it was copied or downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件提前结束：文件不完整，可能是在复制或下载时被截断。</translation>
     </message>
     <message>
         <source>The file is damaged: it holds something that a MIDI file cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已损坏：其中包含 MIDI 文件不可能有的内容。</translation>
     </message>
     <message>
         <source>The file is of MIDI format 2: a set of separate patterns, not one piece to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件为 MIDI 格式 2：它是一组独立的样式，而不是一首可以跟弹的乐曲。</translation>
     </message>
     <message>
         <source>The file holds no notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中没有音符。</translation>
     </message>
     <message>
         <source>The file is too long to play along with.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件太长，无法跟弹。</translation>
     </message>
 </context>
 <context>
     <name>zembrak::FallingNotes</name>
     <message>
         <source>Notes to play</source>
-        <translation type="unfinished"></translation>
+        <translation>要弹奏的音符</translation>
     </message>
 </context>
 <context>
@@ -1934,144 +1958,144 @@ the usual small room, or a hall.</source>
     <name>zembrak::MetronomeDialog</name>
     <message>
         <source>Metronome</source>
-        <translation type="unfinished"></translation>
+        <translation>节拍器</translation>
     </message>
     <message>
         <source>Metronome on</source>
-        <translation type="unfinished"></translation>
+        <translation>开启节拍器</translation>
     </message>
     <message>
         <source> BPM</source>
-        <translation type="unfinished"></translation>
+        <translation> BPM</translation>
     </message>
     <message>
         <source>Tempo in beats a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>速度（每分钟拍数）</translation>
     </message>
     <message>
         <source>Tap tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>敲击定速</translation>
     </message>
     <message>
         <source>Click (or press Space) on the beat: the tempo follows your last taps</source>
-        <translation type="unfinished"></translation>
+        <translation>跟着拍子点击（或按空格键）：速度取自您最近几次敲击</translation>
     </message>
     <message>
         <source>Beats in a bar</source>
-        <translation type="unfinished"></translation>
+        <translation>每小节拍数</translation>
     </message>
     <message>
         <source>Loudness of the clicks</source>
-        <translation type="unfinished"></translation>
+        <translation>咔嗒声音量</translation>
     </message>
     <message>
         <source>Count-in: the recorder waits one bar before the first recorded event</source>
-        <translation type="unfinished"></translation>
+        <translation>预备拍：录制时在第一个录制的事件之前等待一小节</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>Beats in a bar:</source>
-        <translation type="unfinished"></translation>
+        <translation>每小节拍数：</translation>
     </message>
     <message>
         <source>Loudness:</source>
-        <translation type="unfinished"></translation>
+        <translation>音量：</translation>
     </message>
 </context>
 <context>
     <name>zembrak::PracticeWindow</name>
     <message numerus="yes">
         <source>%n notes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个音符</numerusform>
         </translation>
     </message>
     <message>
         <source>Track %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>音轨 %1 (%2)</translation>
     </message>
     <message>
         <source>Channel %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>通道 %1 (%2)</translation>
     </message>
     <message>
         <source>Play along: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>跟弹：%1</translation>
     </message>
     <message>
         <source>Your part</source>
-        <translation type="unfinished"></translation>
+        <translation>您的声部</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>弹奏方式</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>聆听</translation>
     </message>
     <message>
         <source>Wait for me</source>
-        <translation type="unfinished"></translation>
+        <translation>等我弹</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>弹奏</translation>
     </message>
     <message>
         <source>Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Loop bars</source>
-        <translation type="unfinished"></translation>
+        <translation>循环小节</translation>
     </message>
     <message>
         <source>Loop from bar</source>
-        <translation type="unfinished"></translation>
+        <translation>循环起始小节</translation>
     </message>
     <message>
         <source>Loop to bar</source>
-        <translation type="unfinished"></translation>
+        <translation>循环结束小节</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>小结</translation>
     </message>
     <message>
         <source>Your part:</source>
-        <translation type="unfinished"></translation>
+        <translation>您的声部：</translation>
     </message>
     <message>
         <source>Tempo:</source>
-        <translation type="unfinished"></translation>
+        <translation>速度：</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>至</translation>
     </message>
     <message>
         <source>Hit %1 of %2, missed %3, wrong %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>弹中 %1/%2，漏弹 %3，错音 %4。</translation>
     </message>
     <message>
         <source>Timing: %1 ms (median), spread %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>时间偏差：%1 ms（中位数），波动 %2 ms。</translation>
     </message>
     <message>
         <source>Best since opened: %1 of %2 hit, %3 wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开以来最佳：弹中 %1/%2，错音 %3。</translation>
     </message>
 </context>
 </TS>
