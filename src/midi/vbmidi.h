@@ -53,6 +53,9 @@ public:
     // would. playedUs: when its source played it (monotonicUs()), or -1
     // for now.
     void passOn(std::uint32_t message, std::int64_t playedUs = -1);
+    // As passOn(), for what the program plays along with the player: it
+    // sounds, and is let go at a close, but is not kept as played.
+    void accompany(std::uint32_t message);
 
 private:
     void send(std::int32_t message);
