@@ -157,6 +157,21 @@ private slots:
         practice->close();
     }
 
+    // A MIDI key struck and let go at once, before the window looks, still plays.
+    void aMidiKeyStruckAndLetGoAtOncePlays()
+    {
+        ScriptedMidiInputs inputs;
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        playAlong(h, write(QStringLiteral("quick.mid"), waitingPiece()));
+        auto* practice = h.window->findChild<PracticeWindow*>();
+        QVERIFY(practice);
+        QTRY_VERIFY_WITH_TIMEOUT(practice->follower().waiting(), 5000);
+        inputs.play("keyboard", {0x90, 60, 100, 0x80, 60, 0});
+        QTRY_VERIFY_WITH_TIMEOUT(!practice->follower().waiting(), 2000);
+        practice->close();
+    }
+
     // The keys play on channel 0; a piece's channel 0 is moved to a free
     // channel, so its program does not become the keys' instrument.
     void thePiecesChannelZeroLeavesTheKeysAlone()
