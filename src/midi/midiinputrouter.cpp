@@ -251,6 +251,10 @@ void MidiInputRouter::route(Source& source, std::uint32_t message, std::int64_t 
                 state.keys.set(note);
                 noteHeld(channel, d1, true);
             }
+            if (channel == 0 && d1 >= MidiInputDisplay::kFirstKeyNote && d1 <= MidiInputDisplay::kLastKeyNote) {
+                m_keyStrikes[note - MidiInputDisplay::kFirstKeyNote].fetch_add(1, std::memory_order_relaxed);
+                changed();
+            }
             if (channel == 9 && d1 >= MidiInputDisplay::kFirstPadNote && d1 <= MidiInputDisplay::kLastPadNote) {
                 m_padHits[note].fetch_add(1, std::memory_order_relaxed);
                 changed();
@@ -383,6 +387,8 @@ MidiInputDisplay MidiInputRouter::snapshot()
     MidiInputDisplay display;
     for (std::size_t i = 0; i < m_keyHolders.size(); ++i)
         display.keysHeld.set(i, m_keyHolders[i].load(std::memory_order_relaxed) > 0);
+    for (std::size_t i = 0; i < m_keyStrikes.size(); ++i)
+        display.keyStrikes[i] = m_keyStrikes[i].load(std::memory_order_relaxed);
     for (std::size_t n = 0; n < 128; ++n)
         display.padHits[n] = m_padHits[n].load(std::memory_order_relaxed);
     display.programChanges = m_programChanges.load(std::memory_order_acquire);

@@ -28,6 +28,9 @@ struct MidiInputDisplay {
 
     // Channel-0 notes 48 to 83 held by any source, index note - 48.
     std::bitset<36> keysHeld;
+    // Channel-0 note-ons of those keys counted since the start: a key struck
+    // and let go between two looks is still seen to have been played.
+    std::array<std::uint32_t, 36> keyStrikes{};
     // Channel-9 note-ons counted per note since the start; a count that
     // changed since the last look is a hit to flash.
     std::array<std::uint32_t, 128> padHits{};
@@ -186,6 +189,7 @@ private:
     // Holders of each channel-0 key note, over all sources.
     std::array<std::atomic<std::uint16_t>, 36> m_keyHolders{};
     std::array<std::atomic<std::uint32_t>, 128> m_padHits{};
+    std::array<std::atomic<std::uint32_t>, 36> m_keyStrikes{};
     std::atomic<int> m_program{-1};
     std::atomic<std::uint32_t> m_programChanges{0};
     std::atomic<bool> m_changed{false};

@@ -34,6 +34,10 @@ public:
     {
         shortMessage(handle, message);
     }
+    // A message the program plays along with the player (a piece's
+    // accompaniment): it sounds as any other, but whatever keeps what is
+    // played does not keep it.
+    virtual void accompany(MidiHandle handle, std::uint32_t message) { shortMessage(handle, message); }
 
     // Whether the device is a JACK MIDI port: MIDI input then connects a
     // source seen on both systems through JACK.

@@ -129,6 +129,13 @@ void VBMIDI::passOn(std::uint32_t message, std::int64_t playedUs)
         m_output.shortMessagePlayed(m_handleForInput.load(), message, playedUs);
 }
 
+void VBMIDI::accompany(std::uint32_t message)
+{
+    const std::lock_guard lock(m_passing);
+    track(message);
+    m_output.accompany(m_handleForInput.load(), message);
+}
+
 void VBMIDI::NoteOn(std::int16_t channel, std::int16_t note, std::int16_t velocity)
 {
     std::int16_t a = step16(note * 256);

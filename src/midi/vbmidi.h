@@ -56,6 +56,9 @@ public:
     // The handle as the last open left it, for another thread that sends
     // straight to the output (past whatever listens to the port).
     MidiHandle handleForOtherThreads() const { return m_handleForInput.load(); }
+    // As passOn(), for what the program plays along with the player: it
+    // sounds, and is let go at a close, but is not kept as played.
+    void accompany(std::uint32_t message);
 
 private:
     void send(std::int32_t message);

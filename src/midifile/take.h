@@ -251,6 +251,8 @@ public:
     void close(MidiHandle handle) override;
     void shortMessage(MidiHandle handle, std::uint32_t message) override;
     void shortMessagePlayed(MidiHandle handle, std::uint32_t message, std::int64_t playedUs) override;
+    // Goes on to the output only: the take holds what the player played.
+    void accompany(MidiHandle handle, std::uint32_t message) override { m_output.shortMessage(handle, message); }
 
 private:
     MidiOutput& m_output;

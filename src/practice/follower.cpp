@@ -108,11 +108,11 @@ double Follower::position() const
     return m_anchorPosition + (m_clock.seconds() - m_anchorClock) * tempo();
 }
 
-void Follower::emitUpTo(double until, bool inclusive, std::vector<PieceMessage>& out)
+void Follower::emitUpTo(double until, bool inclusive, std::vector<PieceMessage>& out, bool controlsAtUntil)
 {
     while (m_nextMessage < m_piece.messages.size()) {
         const PieceMessage& message = m_piece.messages[m_nextMessage];
-        if (message.seconds > until || (!inclusive && message.seconds == until)) {
+        if (message.seconds > until || (!inclusive && message.seconds == until && (!controlsAtUntil || isNote(message)))) {
             break;
         }
         ++m_nextMessage;
@@ -176,7 +176,9 @@ FollowerStep Follower::step()
     if (!m_chord.empty() && !chordDone()) {
         const double chordAt = playerNotes()[m_chord.front()].start;
         if (now >= chordAt) {
-            emitUpTo(chordAt, false, step.messages);
+            // The programs and controls at the chord are sent now: the
+            // accompaniment sounds right from the first note played.
+            emitUpTo(chordAt, false, step.messages, true);
             m_anchorPosition = chordAt;
             m_waiting = true;
             return step;

@@ -71,7 +71,9 @@ private:
     double passStart() const { return m_loop ? m_loop->first : 0.0; }
     double passEnd() const { return m_loop ? m_loop->second : m_piece.length; }
     bool sentToOutput(const PieceMessage& message) const;
-    void emitUpTo(double until, bool inclusive, std::vector<PieceMessage>& out);
+    // controlsAtUntil: when not inclusive, the programs and controls at
+    // `until` (they come before its notes) are sent as well.
+    void emitUpTo(double until, bool inclusive, std::vector<PieceMessage>& out, bool controlsAtUntil = false);
     void silence(std::vector<PieceMessage>& out);
     void beginPass(bool chase);
     void findChord();

@@ -38,7 +38,8 @@ struct PieceNote {
 struct Piece {
     int format = 0;
     int trackCount = 0;
-    std::vector<PieceMessage> messages; // in time order; at one time, the file's order
+    std::vector<PieceMessage> messages; // in time order; at one time, programs and controls
+                                        // first, then the notes, each in the file's order
     std::vector<PieceNote> notes;       // by start, then track, then key
     std::vector<double> barStarts;      // seconds; the first is 0
     double length = 0.0;                // seconds to the last event

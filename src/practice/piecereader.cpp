@@ -358,8 +358,16 @@ std::variant<Piece, PieceReadError> readPiece(std::span<const std::uint8_t> byte
         at += 8 + length;
     }
 
+    // At one tick, programs and controls go before the notes, whatever their
+    // tracks: a note is played with the instrument set for it.
+    const auto isNote = [](const PieceMessage& m) { return m.isNoteOn() || m.isNoteOff(); };
     std::stable_sort(collected.messages.begin(), collected.messages.end(),
-                     [](const TickedMessage& a, const TickedMessage& b) { return a.tick < b.tick; });
+                     [&](const TickedMessage& a, const TickedMessage& b) {
+                         if (a.tick != b.tick) {
+                             return a.tick < b.tick;
+                         }
+                         return !isNote(a.message) && isNote(b.message);
+                     });
     TickClock clock(collected.tempos, ticksPerQuarter, timeCode, secondsPerTimeCodeTick);
     std::vector<double> seconds;
     seconds.reserve(collected.messages.size());

@@ -131,6 +131,9 @@ void FrmPiano::connectHandlers()
 
 FrmPiano::~FrmPiano()
 {
+    // The play-along window lets its notes go through the port: it goes
+    // while the port is still here, not with this window's children after it.
+    delete m_practice.data();
     // No input thread may reach the router or the port once they go, and no
     // work off the GUI thread the take.
     unwatchSoundOutput();

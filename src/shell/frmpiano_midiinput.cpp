@@ -104,9 +104,9 @@ void FrmPiano::showMidiInput()
         const auto key = CommandKey.find(pianoKeyCodes[i]);
         if (key != CommandKey.end())
             key->second->setInputColour(now.keysHeld.test(i) ? held : QColor());
-        // A key gone down since the last paint is played for the play-along
-        // window (one struck and let go within a frame is not seen here).
-        if (m_practice && now.keysHeld.test(i) && !m_shownInput.keysHeld.test(i))
+        // A key struck since the last paint is played for the play-along
+        // window, even one already let go again.
+        if (m_practice && now.keyStrikes[i] != m_shownInput.keyStrikes[i])
             m_practice->keyPressed(firstPianoNote + static_cast<int>(i));
     }
 

@@ -99,7 +99,7 @@ void FrmPiano::openPlayAlong(const QString& path, const QString& shownName)
     if (m_practice)
         m_practice->close();
     m_practice = new PracticeWindow(std::get<practice::Piece>(std::move(read)), shownName, labels, m_practiceClock,
-                                    [this](std::uint32_t message) { m_port.passOn(message); }, this);
+                                    [this](std::uint32_t message) { m_port.accompany(message); }, this);
     m_practice->show();
 }
 

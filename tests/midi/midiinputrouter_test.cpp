@@ -382,6 +382,9 @@ TEST(MidiInputRouter, DisplayChangeIsSignalledOncePerLook)
     EXPECT_EQ(wakes, 1);
     const MidiInputDisplay shown = r.router.snapshot();
     EXPECT_EQ(shown.padHits[38], 1000u);
+    // Each key was struck and let go before the look, and is seen struck.
+    EXPECT_EQ(shown.keyStrikes[0], 28u);
+    EXPECT_EQ(shown.keyStrikes[35], 27u);
     EXPECT_EQ(shown.programChanges, 1000u);
     EXPECT_TRUE(shown.keysHeld.none());
 

@@ -143,6 +143,13 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {0x0080, 0x7F80, 0x3081, 0x3C8F}},
         CloseCase{"DrumsAreOneShot", [](VBMIDI& p) { p.NoteOn(9, 38, 127); }, {}},
+        CloseCase{"AccompanimentNotes",
+                  [](VBMIDI& p) {
+                      p.accompany(0x00502D92);  // channel 2, note 45
+                      p.accompany(0x00503092);
+                      p.accompany(0x00003092);  // ended
+                  },
+                  {0x2D82}},
         CloseCase{"VelocityZeroEndsANote",
                   [](VBMIDI& p) {
                       p.NoteOn(0, 60, 127);

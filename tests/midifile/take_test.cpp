@@ -570,5 +570,23 @@ TEST(TakeOutputListening, PassesEverythingOnAndKeepsOnlyWhileListening)
     EXPECT_EQ(take.messages(end).size(), 2u);
 }
 
+TEST(TakeOutputListening, AccompanimentSoundsButIsNotKeptAsPlayed)
+{
+    std::int64_t now = 0;
+    Take take([&] { return now; });
+    test::RecordingMidiOutput device;
+    TakeOutput output(device, take);
+    MidiHandle handle = 0;
+    output.open(handle, 0);
+    output.setListening(true);
+    output.accompany(handle, program(1, 40));
+    output.accompany(handle, on(1, 60, 80));
+    output.shortMessage(handle, on(0, 50, 90));
+    output.accompany(handle, off(1, 60));
+    EXPECT_EQ(device.sent.size(), 4u);
+    std::int64_t end = 0;
+    EXPECT_EQ(take.messages(end), (std::vector<TimedMessage>{{0, on(0, 50, 90)}}));
+}
+
 } // namespace
 } // namespace zembrak

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace zembrak::practice;
@@ -156,6 +157,32 @@ TEST_F(FollowerTest, WaitForMeHoldsAtEachNoteAndChordUntilPlayed)
     EXPECT_EQ(passes[0].hits, 6);
     EXPECT_EQ(passes[0].missed, 0);
     EXPECT_EQ(passes[0].wrong, 1);
+}
+
+TEST(FollowerWaitForMe, TheAccompanimentsSettingsAtTheFirstNoteAreSentAtOnce)
+{
+    // The player's note and the accompaniment's program, volume and note all
+    // at 0, the player's track first in the file.
+    const Bytes player = TrackBuilder().note(0, 0, 60, 96).body();
+    const Bytes accompaniment = TrackBuilder().event(0, {0xC1, 40}).event(0, {0xB1, 7, 90}).note(0, 1, 45, 96).body();
+    const Piece piece = std::get<Piece>(readPiece(smfFile(1, 96, {player, accompaniment})));
+    ScriptedClock clock;
+    Follower follower(piece, {Part::Kind::Track, 0}, clock);
+    follower.setMode(PlayMode::WaitForMe);
+    follower.start();
+    clock.now += 0.5;
+    std::vector<std::array<std::uint8_t, 3>> sent;
+    for (const PieceMessage& m : follower.step().messages) {
+        sent.push_back(m.bytes);
+    }
+    EXPECT_TRUE(follower.waiting());
+    // The instrument is set while the piece waits; its note waits with the player's.
+    EXPECT_EQ(sent, (std::vector<std::array<std::uint8_t, 3>>{{0xC1, 40, 0}, {0xB1, 7, 90}}));
+    follower.keyPressed(60);
+    clock.now += 0.01;
+    const auto after = follower.step().messages;
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().bytes, (std::array<std::uint8_t, 3>{0x91, 45, 100}));
 }
 
 TEST_F(FollowerTest, WaitForMeTakesANotePlayedJustBeforeIt)

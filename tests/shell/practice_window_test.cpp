@@ -157,6 +157,37 @@ private slots:
         practice->close();
     }
 
+    // A MIDI key struck and let go at once, before the window looks, still plays.
+    void aMidiKeyStruckAndLetGoAtOncePlays()
+    {
+        ScriptedMidiInputs inputs;
+        WindowHarness h(Edition::main(), &inputs);
+        h.load();
+        playAlong(h, write(QStringLiteral("quick.mid"), waitingPiece()));
+        auto* practice = h.window->findChild<PracticeWindow*>();
+        QVERIFY(practice);
+        QTRY_VERIFY_WITH_TIMEOUT(practice->follower().waiting(), 5000);
+        inputs.play("keyboard", {0x90, 60, 100, 0x80, 60, 0});
+        QTRY_VERIFY_WITH_TIMEOUT(!practice->follower().waiting(), 2000);
+        practice->close();
+    }
+
+    // The main window going with the play-along window open lets the
+    // accompaniment's sounding note go through its port.
+    void closingTheMainWindowLetsTheAccompanimentGo()
+    {
+        WindowHarness h;
+        h.load();
+        playAlong(h, write(QStringLiteral("going.mid"), waitingPiece()));
+        auto* practice = h.window->findChild<PracticeWindow*>();
+        QVERIFY(practice);
+        QTRY_VERIFY_WITH_TIMEOUT(practice->follower().waiting(), 5000);
+        QVERIFY(sentMessage(h.midi, noteOn(1, 45, 90)));
+        QVERIFY(!sentMessage(h.midi, noteOff(1, 45)));
+        h.window.reset();
+        QVERIFY(sentMessage(h.midi, noteOff(1, 45)));
+    }
+
     // The keys play on channel 0; a piece's channel 0 is moved to a free
     // channel, so its program does not become the keys' instrument.
     void thePiecesChannelZeroLeavesTheKeysAlone()
