@@ -97,8 +97,8 @@ private:
     std::uint64_t m_accepted = 0;  // the sender's
     std::uint64_t m_openedAtCycle = 0;
     // Cycles without the connection, once it was made, after which it is
-    // taken as cut: more than the gate needs to see a new one.
-    static constexpr std::uint64_t kCutAfterCycles = CarryingGate::kConnectedCycles + 2;
+    // taken as cut: well beyond the few a new one takes to show.
+    static constexpr std::uint64_t kCutAfterCycles = 8;
 };
 
 } // namespace zembrak
