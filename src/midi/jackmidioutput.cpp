@@ -8,6 +8,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -37,6 +38,7 @@ std::unique_ptr<JackMidiOutput> JackMidiOutput::open(const std::string& clientNa
         error = translatedText(ZEMBRAK_TEXT("MidiOutput", "JACK refused the connection"));
         return nullptr;
     }
+    output->m_openedAtCycle = shared.cycles.load();
     return output;
 }
 
@@ -54,7 +56,14 @@ JackMidiOutput::~JackMidiOutput()
             while (!done() && !shared.gone.load() && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
-        waitFor([&] { return shared.written.load() >= m_accepted; });
+        // A port cut before it carried has no cycle that would carry what
+        // is held: once the connection has not shown for a few cycles,
+        // closing does not wait on (a device change must not stall).
+        const auto cut = [&] {
+            const std::uint64_t since = std::max(shared.lastConnectedCycle.load(), m_openedAtCycle);
+            return !shared.carrying.load() && shared.cycles.load() > since + kCutAfterCycles;
+        };
+        waitFor([&] { return shared.written.load() >= m_accepted || cut(); });
         const std::uint64_t cycle = shared.cycles.load();
         waitFor([&] { return shared.cycles.load() > cycle + 1; });
     }
@@ -75,6 +84,7 @@ void JackMidiOutput::send(const std::uint8_t* bytes, std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         message.bytes[i] = bytes[i];
     message.size = static_cast<std::uint8_t>(size);
+    message.sentAt = jack_get_time();
     if (m_shared->queue.push(message))
         ++m_accepted;
 }
@@ -85,7 +95,10 @@ int JackMidiOutput::process(unsigned frames, void* self)
     auto& shared = *static_cast<Shared*>(self);
     void* buffer = jack_port_get_buffer(shared.port, frames);
     jack_midi_clear_buffer(buffer);
-    if (shared.gate.cycle(jack_port_connected(shared.port) > 0)) {
+    const bool connected = jack_port_connected(shared.port) > 0;
+    if (connected)
+        shared.lastConnectedCycle.store(shared.cycles.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    if (shared.gate.cycle(connected)) {
         shared.carrying.store(true, std::memory_order_relaxed);
         std::uint64_t written = 0;
         for (;;) {
@@ -97,6 +110,19 @@ int JackMidiOutput::process(unsigned frames, void* self)
             ++written;
         }
         shared.written.fetch_add(written, std::memory_order_release);
+    } else {
+        // Not carrying yet: what has waited too long goes, oldest first.
+        const jack_time_t now = jack_get_time();
+        std::uint64_t dropped = 0;
+        for (;;) {
+            if (!shared.hasPending && !(shared.hasPending = shared.queue.pop(shared.pending)))
+                break;
+            if (now < shared.pending.sentAt || now - shared.pending.sentAt < kStaleMicroseconds)
+                break;
+            shared.hasPending = false;
+            ++dropped;
+        }
+        shared.written.fetch_add(dropped, std::memory_order_release);
     }
     shared.cycles.fetch_add(1, std::memory_order_release);
     return 0;

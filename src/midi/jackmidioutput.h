@@ -59,15 +59,19 @@ public:
     JackMidiOutput& operator=(const JackMidiOutput&) = delete;
 
     // Held until the connection carries; when more than kHeld wait, what
-    // does not fit is lost.
+    // does not fit is lost. What a connection that never carries has held
+    // for kStaleMicroseconds is dropped: a note played into a port nobody
+    // listens to must not sound when someone connects to it minutes later.
     void send(const std::uint8_t* bytes, std::size_t size) override;
 
     static constexpr std::size_t kHeld = 1024;
+    static constexpr std::uint64_t kStaleMicroseconds = 500'000;
 
 private:
     struct Message {
         std::array<std::uint8_t, 3> bytes{};
         std::uint8_t size = 0;
+        std::uint64_t sentAt = 0;  // jack_get_time()
     };
     // What JACK's thread reaches: kept to the end when the server goes, as
     // the client is then never closed and its callbacks' argument must stay.
@@ -77,8 +81,9 @@ private:
         CarryingGate gate;            // the process callback's
         Message pending;              // taken from the queue, not yet in a buffer
         bool hasPending = false;      // the process callback's
-        std::atomic<std::uint64_t> written{0};
+        std::atomic<std::uint64_t> written{0};  // or dropped as stale
         std::atomic<std::uint64_t> cycles{0};
+        std::atomic<std::uint64_t> lastConnectedCycle{0};
         std::atomic<bool> carrying{false};
         std::atomic<bool> gone{false};
     };
@@ -90,6 +95,10 @@ private:
     jack_client_t* m_client = nullptr;
     std::unique_ptr<Shared> m_shared = std::make_unique<Shared>();
     std::uint64_t m_accepted = 0;  // the sender's
+    std::uint64_t m_openedAtCycle = 0;
+    // Cycles without the connection, once it was made, after which it is
+    // taken as cut: well beyond the few a new one takes to show.
+    static constexpr std::uint64_t kCutAfterCycles = 8;
 };
 
 } // namespace zembrak

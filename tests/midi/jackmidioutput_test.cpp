@@ -6,6 +6,10 @@
 #include "midi/rtmidioutputs.h"
 
 #include <gtest/gtest.h>
+#include <jack/jack.h>
+
+#include <chrono>
+#include <thread>
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +87,45 @@ TEST(JackMidiOutput, ABurstSentAtOpeningAndClosedAtOnceArrivesWholeInOrder)
         }
     }
     EXPECT_EQ(peer.received(kBurst), volumes(kBurst)) << peer.rawOutput() << "\nCycles the dump client was late: " << peer.dumpLateCycles();
+}
+
+// A port whose connection was cut before it ever carried: what is played
+// into it is not held for whoever connects later, and closing it does not
+// wait for a cycle that would never carry.
+TEST(JackMidiOutput, WhatIsPlayedIntoAPortConnectedToNothingIsNotHeldForLater)
+{
+    JackPeer peer(1024);  // outlives every JACK client below
+    if (const std::string whyNot = peer.start(); !whyNot.empty())
+        GTEST_SKIP() << "No JACK peer on this machine: " << whyNot;
+
+    jack_client_t* patchbay = jack_client_open("patchbay", JackNoStartServer, nullptr);
+    ASSERT_TRUE(patchbay);
+    std::string error;
+    auto output = JackMidiOutput::open("held", "out", JackPeer::kDumpPort, error);
+    ASSERT_TRUE(output) << error;
+    ASSERT_EQ(jack_disconnect(patchbay, "held:out", JackPeer::kDumpPort), 0);
+
+    const std::uint8_t noteOn[]{0x90, 0x3c, 0x64};
+    output->send(noteOn, 3);
+    std::this_thread::sleep_for(std::chrono::microseconds(JackMidiOutput::kStaleMicroseconds) * 2);
+    ASSERT_EQ(jack_connect(patchbay, "held:out", JackPeer::kDumpPort), 0);
+    const std::uint8_t marker[]{0xb0, 0x07, 0x11};
+    output->send(marker, 3);
+    EXPECT_EQ(peer.received(1), std::vector<Message>{"b0 07 11"}) << peer.rawOutput();
+
+    output.reset();
+
+    // Cut before it ever carried, with something waiting: nothing can carry
+    // it, so closing returns without the wait meant for a live connection
+    // (half a second, the most a device change may stall the window).
+    output = JackMidiOutput::open("held", "out", JackPeer::kDumpPort, error);
+    ASSERT_TRUE(output) << error;
+    ASSERT_EQ(jack_disconnect(patchbay, "held:out", JackPeer::kDumpPort), 0);
+    output->send(noteOn, 3);
+    const auto closing = std::chrono::steady_clock::now();
+    output.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, std::chrono::milliseconds(400));
+    jack_client_close(patchbay);
 }
 
 } // namespace
